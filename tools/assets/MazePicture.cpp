@@ -1,37 +1,15 @@
 #include "MazePicture.h"
 
-#include <fstream>
+#include "level/Maze.h"
 
 static const uint32_t BACKGROUND = 0x000000FF;
 static const uint32_t WALL_FILL = 0x101850FF;
 static const uint32_t WALL_OUTLINE = 0x5070FFFF;
 static const int OUTLINE = 2; // pixels
 
-bool MazePicture::Read(const std::string& path, std::vector<std::string>& rows, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line) && static_cast<int>(rows.size()) < ROWS) {
-        if (static_cast<int>(line.size()) != COLUMNS) {
-            error = path + ": row " + std::to_string(rows.size()) + " is not " + std::to_string(COLUMNS) +
-                    " cells";
-            return false;
-        }
-        rows.push_back(line);
-    }
-    if (static_cast<int>(rows.size()) != ROWS) {
-        error = path + " has " + std::to_string(rows.size()) + " rows, not " + std::to_string(ROWS);
-        return false;
-    }
-    return true;
-}
-
 // Outside the grid counts as wall, so the border is outlined only towards the corridors.
 bool MazePicture::IsWall(const std::vector<std::string>& rows, int column, int row) {
-    if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS) {
+    if (column < 0 || column >= Maze::COLUMNS || row < 0 || row >= Maze::ROWS) {
         return true;
     }
     return rows[row][column] == 'X';
@@ -40,8 +18,8 @@ bool MazePicture::IsWall(const std::vector<std::string>& rows, int column, int r
 // A pixel of a wall cell is outline where it lies near a side or a corner that faces an
 // open cell, so that neighbouring wall cells join into one outlined shape.
 bool MazePicture::IsOutline(const std::vector<std::string>& rows, int column, int row, int x, int y) {
-    const int dx = x < OUTLINE ? -1 : (x >= CELL - OUTLINE ? 1 : 0);
-    const int dy = y < OUTLINE ? -1 : (y >= CELL - OUTLINE ? 1 : 0);
+    const int dx = x < OUTLINE ? -1 : (x >= Maze::CELL - OUTLINE ? 1 : 0);
+    const int dy = y < OUTLINE ? -1 : (y >= Maze::CELL - OUTLINE ? 1 : 0);
     if (dx != 0 && !IsWall(rows, column + dx, row)) {
         return true;
     }
@@ -53,16 +31,17 @@ bool MazePicture::IsOutline(const std::vector<std::string>& rows, int column, in
 
 Image MazePicture::Draw(const std::vector<std::string>& rows) {
     Image image;
-    image.width = COLUMNS * CELL;
-    image.height = ROWS * CELL;
+    image.width = Maze::COLUMNS * Maze::CELL;
+    image.height = Maze::ROWS * Maze::CELL;
     image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const int column = x / CELL;
-            const int row = y / CELL;
+            const int column = x / Maze::CELL;
+            const int row = y / Maze::CELL;
             uint32_t colour = BACKGROUND;
             if (IsWall(rows, column, row)) {
-                colour = IsOutline(rows, column, row, x % CELL, y % CELL) ? WALL_OUTLINE : WALL_FILL;
+                colour =
+                    IsOutline(rows, column, row, x % Maze::CELL, y % Maze::CELL) ? WALL_OUTLINE : WALL_FILL;
             }
             image.Set(x, y, colour);
         }
