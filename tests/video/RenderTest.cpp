@@ -28,13 +28,18 @@ protected:
         }
         DisplayTest::TearDown();
     }
+    // draws at once, as a frame's end would
+    void DrawNow(const Entity* entity, const Transform* view = nullptr) {
+        render.Draw(entity, view);
+        render.Flush();
+    }
     const Texture* Make(SDL_Surface* surface) {
         made.push_back(Graphics::CreateTexture(surface, 1));
         return made.back();
     }
     void DrawWhiteBackground() {
         Sprite background(Make(Pictures::Solid(448, 496, 0xFFFFFFFF)), Vector{224, 248, 0});
-        render.Draw(&background, nullptr);
+        DrawNow(&background);
     }
 
     std::vector<Texture*> made;
@@ -42,7 +47,7 @@ protected:
 
 TEST_F(Renderer, PictureCoversExactlyItsPixelsAroundItsPosition) {
     Sprite sprite(Make(Pictures::Solid(100, 30, 0xFF0000FF)), Vector{50, 40, 0});
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     // x 0 to 100, y 25 to 55, and nothing of the texture's empty part
     EXPECT_EQ(ReadPixel(0, 25), RED);
     EXPECT_EQ(ReadPixel(99, 25), RED);
@@ -57,19 +62,19 @@ TEST_F(Renderer, ColourTimesBrightnessAlphaUntouched) {
     DrawWhiteBackground();
     Sprite dark(Make(Pictures::Solid(20, 20, 0xFFFFFFFF)), Vector{100, 100, 0});
     dark.SetBrightness(0);
-    render.Draw(&dark, nullptr);
+    DrawNow(&dark);
     EXPECT_EQ(ReadPixel(100, 100), BLACK) << "drawn black with its own alpha";
 
     Sprite tinted(Make(Pictures::Solid(20, 20, 0xFFFFFFFF)), Vector{200, 100, 0});
     tinted.SetColour(Colour{1, 0.5f, 0, 1});
     tinted.SetBrightness(2); // clamped by OpenGL to full colour
-    render.Draw(&tinted, nullptr);
+    DrawNow(&tinted);
     EXPECT_EQ(ReadPixel(200, 100), 0xFFFF00u);
 
     Sprite halfBright(Make(Pictures::Solid(20, 20, 0xFFFFFFFF)), Vector{300, 100, 0});
     halfBright.SetColour(Colour{0, 0, 1, 1});
     halfBright.SetBrightness(0.5f);
-    render.Draw(&halfBright, nullptr);
+    DrawNow(&halfBright);
     const uint32_t blue = ReadPixel(300, 100);
     EXPECT_EQ(blue >> 8, 0u);
     EXPECT_NEAR(static_cast<int>(blue & 0xFF), 128, 2);
@@ -80,7 +85,7 @@ TEST_F(Renderer, TransparentPixelsLetTheFrameShowThrough) {
     Sprite sprite(
         Make(Pictures::Surface(10, 10, 4, [](int x, int) { return x < 5 ? 0xFF0000FFu : 0x00FF0000u; })),
         Vector{50, 50, 0});
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     EXPECT_EQ(ReadPixel(46, 50), RED);
     EXPECT_EQ(ReadPixel(53, 50), WHITE);
 }
@@ -91,7 +96,7 @@ TEST_F(Renderer, NegativeScaleMirrorsInPlace) {
         Make(Pictures::Surface(20, 10, 4, [](int x, int) { return x < 10 ? 0xFF0000FFu : 0x00FF00FFu; })),
         Vector{100, 100, 0});
     sprite.SetScale(-1, 1);
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     EXPECT_EQ(ReadPixel(92, 100), GREEN);
     EXPECT_EQ(ReadPixel(107, 100), RED);
     EXPECT_EQ(ReadPixel(89, 100), BLACK);
@@ -101,7 +106,7 @@ TEST_F(Renderer, NegativeScaleMirrorsInPlace) {
 TEST_F(Renderer, ScaleStretchesAboutTheCentre) {
     Sprite sprite(Make(Pictures::Solid(10, 10, 0xFF0000FF)), Vector{100, 100, 0});
     sprite.SetScale(2, 1);
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     EXPECT_EQ(ReadPixel(91, 100), RED);
     EXPECT_EQ(ReadPixel(108, 100), RED);
     EXPECT_EQ(ReadPixel(89, 100), BLACK);
@@ -115,7 +120,7 @@ TEST_F(Renderer, Rotation90TurnsTheTopEdgeToTheRight) {
         Make(Pictures::Surface(20, 20, 4, [](int, int y) { return y < 10 ? 0xFF0000FFu : 0x00FF00FFu; })),
         Vector{100, 100, 0});
     sprite.SetRotation(90);
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     EXPECT_EQ(ReadPixel(105, 100), RED);
     EXPECT_EQ(ReadPixel(94, 100), GREEN);
 }
@@ -124,7 +129,7 @@ TEST_F(Renderer, ViewShiftsByMinusItsPosition) {
     Sprite sprite(Make(Pictures::Solid(10, 10, 0xFF0000FF)), Vector{100, 100, 0});
     Transform view;
     view.pos = Vector{30, 20, 0};
-    render.Draw(&sprite, &view);
+    DrawNow(&sprite, &view);
     EXPECT_EQ(ReadPixel(70, 80), RED);
     EXPECT_EQ(ReadPixel(100, 100), BLACK);
 }
@@ -132,7 +137,7 @@ TEST_F(Renderer, ViewShiftsByMinusItsPosition) {
 TEST_F(Renderer, EntityWithoutTextureIsNotDrawn) {
     DrawWhiteBackground();
     Sprite wall(nullptr, Vector{100, 100, 0});
-    render.Draw(&wall, nullptr);
+    DrawNow(&wall);
     EXPECT_EQ(ReadPixel(100, 100), WHITE);
 }
 
@@ -148,12 +153,45 @@ TEST_F(Renderer, AStepNotShownLeavesTheFrameAlone) {
     DrawWhiteBackground();
     render.BeginFrame(false);
     Sprite sprite(Make(Pictures::Solid(20, 20, 0xFF0000FF)), Vector{100, 100, 0});
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     render.Refresh();
     EXPECT_EQ(ReadPixel(100, 100), WHITE);
     render.BeginFrame(true);
-    render.Draw(&sprite, nullptr);
+    DrawNow(&sprite);
     EXPECT_EQ(ReadPixel(100, 100), RED);
+}
+
+// Where the swap does not show the frame (the browser), the clear waits for the next frame
+// drawn: a step not drawn leaves the buffer alone, and a frame drawn is cleared once.
+TEST_F(Renderer, AFrameShownLaterIsClearedWhenTheNextIsDrawn) {
+    Render later(false);
+    ASSERT_TRUE(later.Init());
+    later.Refresh();
+    DrawWhiteBackground(); // what the buffer holds after the swap
+    later.BeginFrame(false);
+    EXPECT_EQ(ReadPixel(10, 10), WHITE) << "a step not drawn cleared the frame";
+    later.BeginFrame(true);
+    EXPECT_EQ(ReadPixel(10, 10), BLACK) << "the next frame drawn did not start cleared";
+    DrawWhiteBackground();
+    later.BeginFrame(true);
+    EXPECT_EQ(ReadPixel(10, 10), WHITE) << "cleared twice for one frame shown";
+}
+
+// Quads blend in the order drawn across textures: a later quad of one texture is not
+// pulled ahead of another texture's quad drawn before it.
+TEST_F(Renderer, QuadsOverlapInDrawingOrderAcrossTextures) {
+    const Texture* white = Make(Pictures::Solid(20, 20, 0xFFFFFFFF));
+    const Texture* green = Make(Pictures::Solid(20, 20, 0x00FF00FF));
+    Sprite red(white, Vector{100, 100, 0});
+    red.SetColour(Colour{1, 0, 0, 1});
+    Sprite between(green, Vector{100, 100, 0});
+    Sprite blue(white, Vector{100, 100, 0});
+    blue.SetColour(Colour{0, 0, 1, 1});
+    for (const Sprite* sprite : {&red, &between, &blue}) {
+        render.Draw(sprite, nullptr);
+    }
+    render.Flush();
+    EXPECT_EQ(ReadPixel(100, 100), 0x0000FFu);
 }
 
 // A red 100 x 30 picture at (50, 40) in windows of other sizes: enlarged by whole pixels
@@ -183,7 +221,7 @@ TEST_F(Renderer, OtherWindowSizesShowTheSceneScaledAndCentred) {
                                             ", " + std::to_string(c.height)}));
         render.Refresh(); // the drawable takes its new size at a swap, as in the frame loop
         Sprite sprite(Make(Pictures::Solid(100, 30, 0xFF0000FF)), Vector{50, 40, 0});
-        render.Draw(&sprite, nullptr);
+        DrawNow(&sprite);
         FrameScaler::Present();
         for (const Point& p : c.red) {
             EXPECT_EQ(ReadPixel(p.x, p.y, c.height), RED)
