@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Building libraries from Debian's source packages, for the builds that bring their own
 # (Windows, the browser). Sourced; the caller sets SOURCES (the source packages), WORK (where
-# they are unpacked) and JOBS.
+# they are unpacked), JOBS and INPUTS (the project's files that its builds read).
 
 # Source packages come from the archive this machine installs from: a deb-src entry for
 # each of its deb entries. The same archive's oldest release that the project builds on
@@ -38,12 +38,13 @@ versions_of() {
     apt-cache showsrc --only-source "$1" | awk '/^Version:/ { print $2 }' | sort -u -r -V
 }
 
-# what the prefix is made from: the versions on offer, the script running and this file
+# what the prefix is made from: the versions on offer, the script running, this file and
+# the caller's INPUTS (files its builds read besides the sources)
 wanted_versions() {
     for package in "${SOURCES[@]}"; do
         echo "$package" $(versions_of "$package")
     done
-    sha256sum "$0" "${BASH_SOURCE[0]}" | cut -d' ' -f1
+    sha256sum "$0" "${BASH_SOURCE[0]}" "${INPUTS[@]}" | cut -d' ' -f1
 }
 
 # fetch PACKAGE: its newest source that the mirror holds, unpacked with Debian's patches

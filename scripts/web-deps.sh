@@ -12,6 +12,9 @@ PREFIX=$(realpath -m "$1")
 SOURCES=(zlib libpng1.6 freetype)
 WORK="$PREFIX.src"
 JOBS=$(nproc)
+FREETYPE_MODULES="$TRAVOLK_ROOT/compat/freetype/ftmodule.h"
+INPUTS=("$FREETYPE_MODULES")
+export CFLAGS="-Oz"
 
 # configure_for_web DIR [OPTIONS]: an autotools configuration for WebAssembly, into PREFIX
 configure_for_web() {
@@ -36,7 +39,8 @@ build_png() {
 }
 
 build_freetype() {
-    (emcmake cmake -S "$1" -B "$1/build" -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=Release \
+    cp "$FREETYPE_MODULES" "$1/include/freetype/config/ftmodule.h"
+    (emcmake cmake -S "$1" -B "$1/build" -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C_FLAGS_MINSIZEREL="$CFLAGS -DNDEBUG" \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON \
         -DFT_REQUIRE_ZLIB=ON -DCMAKE_FIND_ROOT_PATH="$PREFIX" >"$1/configure.log" 2>&1) ||
         { tail -n 30 "$1/configure.log"; echo "configure failed in $1" >&2; exit 1; }
