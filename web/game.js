@@ -8,6 +8,8 @@
 // error; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics).
+import { scriptURL } from "./script-urls.js";
+
 class Game extends EventTarget {
     ready = false;    // its code has loaded, so it answers requests
     running = false;  // a game is being played (or paused)
@@ -157,7 +159,7 @@ export function loadGame(canvas, args = []) {
         }
     });
     const script = document.createElement("script");
-    script.src = "travolk.js";
+    script.src = scriptURL("travolk.js");
     document.body.appendChild(script);
     return null;
 }

@@ -1,3 +1,5 @@
+import { scriptURL } from "./script-urls.js";
+
 // The site kept for offline play, once the game has loaded (so that the worker's copy does
 // not compete with the first download). A new build's worker waits until the player takes
 // it (the page reloads then), so a page never mixes two builds.
@@ -8,7 +10,7 @@ export function keepOffline() {
     }
     offlineAsked = true;
     const update = document.getElementById("update");
-    navigator.serviceWorker.register("service-worker.js").then((registration) => {
+    navigator.serviceWorker.register(scriptURL("service-worker.js")).then((registration) => {
         const offer = (worker) => {
             update.hidden = false;
             update.onclick = () => worker.postMessage("take over");

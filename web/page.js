@@ -178,6 +178,8 @@ document.getElementById("show-log").addEventListener("click", (event) => {
 });
 playAgain.addEventListener("click", newGame);
 canvas.addEventListener("click", () => canvas.focus());
+// a long press or a right click on the game opens no menu
+canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 // a file dropped on the game or the editor
 const playArea = document.getElementById("play");
 playArea.addEventListener("dragover", (event) => {

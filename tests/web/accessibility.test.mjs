@@ -2,10 +2,12 @@
 // page, with the maze editor open, or on a phone, its menus and its editor's sheet open.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { startBrowser, openGame, PHONE } from "./lib.mjs";
 
-const AXE = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+// axe's source, run by the test's own hand: a script element would break the page's policy
+const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 let session;
 before(async () => {
     session = await startBrowser();
@@ -16,7 +18,7 @@ after(async () => {
 
 // each violation as "rule: the elements it found"
 async function violations(page) {
-    await page.addScriptTag({ path: AXE });
+    await page.evaluate(AXE);
     const found = await page.evaluate(async () => (await axe.run(document, { resultTypes: ["violations"] })).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`));
     return found;

@@ -10,7 +10,7 @@ import http from "node:http";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { serve } from "./server.mjs";
+import { serve, assertNoViolations } from "./server.mjs";
 import { SITE, playerIn, sleep } from "./lib.mjs";
 
 const VIEWPORT = { width: 800, height: 600 };
@@ -155,8 +155,9 @@ async function webkitDriver() {
 }
 
 // The engine's driver with the site served: name is "chromium", "firefox" or "webkit".
+// Closing it fails when the page's policy was violated meanwhile.
 export async function startEngine(name) {
-    const server = await serve(SITE);
+    const server = await serve(SITE, { watchPolicy: true });
     const driver = name === "webkit" ? await webkitDriver() : await puppeteerDriver(name);
     const base = `http://127.0.0.1:${server.address().port}/`;
     const work = mkdtempSync(join(tmpdir(), `travolk-${name}-shots-`));
@@ -221,6 +222,7 @@ export async function startEngine(name) {
             server.closeAllConnections();
             server.close();
             rmSync(work, { recursive: true, force: true });
+            assertNoViolations(server);
         },
     };
     return engine;

@@ -2,7 +2,7 @@
 // log, keys held as a player holds them, and the frame as pixels.
 import puppeteer from "puppeteer-core";
 import { execFileSync } from "node:child_process";
-import { serve } from "./server.mjs";
+import { serve, assertNoViolations } from "./server.mjs";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -12,9 +12,10 @@ export const SITE = process.env.TRAVOLK_SITE;
 const canvasTag = readFileSync(join(SITE, "index.html"), "utf8").match(/<canvas [^>]*width="(\d+)" height="(\d+)"/);
 export const FRAME = { width: Number(canvasTag[1]), height: Number(canvasTag[2]) };
 
-// the browser, with Chromium's switches args besides the tests' own
+// The browser, with Chromium's switches args besides the tests' own. Closing it fails
+// when the page's policy was violated meanwhile.
 export async function startBrowser(args = []) {
-    const server = await serve(SITE);
+    const server = await serve(SITE, { watchPolicy: true });
     const profile = mkdtempSync(join(tmpdir(), "travolk-chromium-"));
     const browser = await puppeteer.launch({
         executablePath: process.env.TRAVOLK_CHROMIUM || "/usr/bin/chromium",
@@ -35,6 +36,7 @@ export async function startBrowser(args = []) {
             server.closeAllConnections();
             server.close();
             rmSync(profile, { recursive: true, force: true });
+            assertNoViolations(server);
         },
     };
 }

@@ -1,7 +1,11 @@
 // A static server for the site, as any web server would host it: text and WebAssembly sent
 // gzipped to a browser that takes it. Every answer is to be checked again before it is used
-// from a cache, as a developer's server should. The folder
-// it serves is server.site, which a test may change to serve another build in place.
+// from a cache, as a developer's server should. The folder it serves is server.site, which
+// a test may change to serve another build in place.
+//
+// For the tests (watchPolicy), the page also loads policy-watch.js, which reports every
+// violation of the page's policy here: server.violations lists them. server.inject, when a
+// test sets it, is put into the page's head after the policy, as an attacker would.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -14,13 +18,39 @@ const TYPES = {
     ".wasm": "application/wasm", ".data": "application/octet-stream", ".txt": "text/plain; charset=utf-8",
     ".webmanifest": "application/manifest+json", ".png": "image/png",
 };
+const WATCHER = "/policy-watch.js";
+const VIOLATIONS = "/policy-violation";
 
-export function serve(site, port = 0, host = "127.0.0.1") {
+// the page as the tests serve it: the watcher's script and a test's injection at the end of
+// its head, under its policy
+function watchedPage(server, html) {
+    return html.toString().replace("</head>", `<script src="${WATCHER}"></script>\n${server.inject}</head>`);
+}
+
+// a violation the watcher reports
+async function record(server, request, response) {
+    const chunks = [];
+    for await (const chunk of request) {
+        chunks.push(chunk);
+    }
+    server.violations.push(JSON.parse(Buffer.concat(chunks).toString()));
+    response.writeHead(204);
+    response.end();
+}
+
+export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false } = {}) {
     const server = createServer(async (request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-        const file = join(server.site, path.endsWith("/") ? path + "index.html" : path);
+        if (watchPolicy && path === VIOLATIONS && request.method === "POST") {
+            return record(server, request, response);
+        }
+        const file = watchPolicy && path === WATCHER ? join(import.meta.dirname, "policy-watch.js")
+            : join(server.site, path.endsWith("/") ? path + "index.html" : path);
         try {
-            const body = await readFile(file);
+            let body = await readFile(file);
+            if (watchPolicy && extname(file) === ".html") {
+                body = Buffer.from(watchedPage(server, body));
+            }
             const headers = { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
                 "Cache-Control": "no-cache", "Vary": "Accept-Encoding" };
             const gzip = COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
@@ -35,5 +65,14 @@ export function serve(site, port = 0, host = "127.0.0.1") {
         }
     });
     server.site = site;
+    server.violations = [];
+    server.inject = "";
     return new Promise((resolve) => server.listen(port, host, () => resolve(server)));
+}
+
+// Fails, naming them, when the page's policy was violated while the server served it.
+export function assertNoViolations(server) {
+    if (server.violations.length > 0) {
+        throw new Error(`The page's policy was violated:\n${server.violations.map((v) => JSON.stringify(v)).join("\n")}`);
+    }
 }

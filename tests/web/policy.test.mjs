@@ -1,0 +1,98 @@
+// The page's policy holds: a script put into the page does not run, script addresses and
+// code reach the DOM only through the page's own Trusted Types policy, the shipped scripts
+// make no code at run time, and csp_evaluator finds no severe weakness in the policy.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { CspEvaluator } from "csp_evaluator/dist/evaluator.js";
+import { CspParser } from "csp_evaluator/dist/parser.js";
+import { Severity } from "csp_evaluator/dist/finding.js";
+import { startBrowser, openGame, sleep, SITE } from "./lib.mjs";
+
+const policy = readFileSync(join(SITE, "index.html"), "utf8")
+    .match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
+let session;
+
+before(async () => {
+    session = await startBrowser();
+});
+after(async () => {
+    await session.close();
+});
+
+test("a script put into the page does not run, nor code or addresses it makes", async () => {
+    session.server.inject = '<script>window.injected = "ran";</script>\n';
+    const { page, errors } = await openGame(session);
+    session.server.inject = "";
+    assert.equal(await page.evaluate(() => window.injected), undefined, "the inline script ran");
+    // what an injected script would do next, and what the page's policy answers
+    const attempts = await page.evaluate(async () => {
+        const { scriptURL } = await import("/script-urls.js");
+        const tries = {
+            "eval": () => eval("1"),
+            "new Function": () => new Function("return 1")(),
+            "a script's address as a string": () => { document.createElement("script").src = "elsewhere.js"; },
+            "markup as a string": () => { document.body.innerHTML = "<p>elsewhere</p>"; },
+            "a policy of its own": () => trustedTypes.createPolicy("elsewhere", { createScriptURL: (url) => url }),
+            "another address through the page's policy": () => scriptURL("elsewhere.js"),
+            "the game's address through the page's policy": () => trustedTypes.isScriptURL(scriptURL("travolk.js")),
+        };
+        return Object.fromEntries(Object.entries(tries).map(([name, attempt]) => {
+            try {
+                return [name, `gave ${attempt()}`];
+            } catch (error) {
+                return [name, `refused: ${error.name}`];
+            }
+        }));
+    });
+    assert.deepEqual(attempts, {
+        "eval": "refused: EvalError",
+        "new Function": "refused: EvalError",
+        "a script's address as a string": "refused: TypeError",
+        "markup as a string": "refused: TypeError",
+        "a policy of its own": "refused: TypeError",
+        "another address through the page's policy": "refused: TypeError",
+        "the game's address through the page's policy": "gave true",
+    });
+    // each refusal is reported as a violation: the directive, and what it refused (Chromium's words)
+    const violations = session.server.violations;
+    for (let tries = 0; tries < 50 && violations.length < 6; tries++) {
+        await sleep(100);
+    }
+    const refused = violations.splice(0).map(({ directive, blocked, sample }) => `${directive}: ${blocked} ${sample.split("|")[0]}`);
+    assert.deepEqual(refused.sort(), [
+        "require-trusted-types-for: trusted-types-sink Element innerHTML",
+        "require-trusted-types-for: trusted-types-sink Function",
+        "require-trusted-types-for: trusted-types-sink HTMLScriptElement src",
+        "require-trusted-types-for: trusted-types-sink eval",
+        "script-src-elem: inline ",
+        "trusted-types: trusted-types-policy elsewhere",
+    ]);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test("csp_evaluator finds no severe weakness in the policy, nor in the README's header", () => {
+    assert.ok(policy, "the page carries no policy");
+    const readme = readFileSync(join(import.meta.dirname, "../../README.md"), "utf8");
+    const header = `Content-Security-Policy: ${policy}; frame-ancestors 'none'`;
+    assert.ok(readme.includes(header), `the README does not give the page's policy as\n${header}`);
+    const severe = [Severity.HIGH, Severity.SYNTAX, Severity.HIGH_MAYBE];
+    for (const tried of [policy, header.slice(header.indexOf(" ") + 1)]) {
+        const findings = new CspEvaluator(new CspParser(tried).csp).evaluate();
+        for (const finding of findings) {
+            console.log(`csp_evaluator, severity ${finding.severity}: ${finding.directive}: ${finding.description}`);
+        }
+        assert.deepEqual(findings.filter((finding) => severe.includes(finding.severity)), []);
+    }
+});
+
+test("the shipped scripts make no code at run time", () => {
+    const scripts = readdirSync(SITE).filter((file) => file.endsWith(".js"));
+    assert.ok(scripts.includes("travolk.js"));
+    for (const script of scripts) {
+        const text = readFileSync(join(SITE, script), "utf8");
+        assert.doesNotMatch(text, /\beval\s*\(|\bnew\s+Function\s*\(|\bFunction\s*\(\s*["'`]/, script);
+    }
+});
