@@ -83,6 +83,20 @@ travolk_install_test_packages() {
     fi
 }
 
+# travolk_date_builds: dates what the builds make (the linkers, strip and packers read it)
+# with the newest changelog entry's time, unless SOURCE_DATE_EPOCH is set; needs dpkg-dev
+travolk_date_builds() {
+    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$TRAVOLK_ROOT/debian/changelog" -STimestamp)}
+    export SOURCE_DATE_EPOCH
+}
+
+# travolk_copy_sources DIR: the tree as it is here, without what git ignores, into DIR
+travolk_copy_sources() {
+    mkdir -p "$1"
+    (cd "$TRAVOLK_ROOT" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf -) |
+        tar -C "$1" -xf -
+}
+
 # The game and its data alone, in build/ or the folder given (Release).
 travolk_build_game() {
     local build=${1:-$TRAVOLK_BUILD}

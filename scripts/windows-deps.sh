@@ -61,6 +61,8 @@ build_mixer() {
     make_in "$1" install-hdrs install-lib
 }
 
+# the DLLs' headers and export tables dated with the release, not the time they were linked
+travolk_date_builds
 travolk_prepare_prefix Windows
 build_sdl "$(tree libsdl1.2)"
 build_png "$(tree libpng1.6)"
