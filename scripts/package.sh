@@ -7,8 +7,12 @@
 #      no display; lintian --pedantic then finds no tag in the .changes (see check_lintian);
 #   2. autopkgtest runs debian/tests against the built package (see run_autopkgtest);
 #   3. piuparts installs the package, upgrades to it from the previous build, and purges it.
-# The packages, the build's log and the tests' results land in build-package/. Honours
-# DEB_BUILD_OPTIONS (nocheck, parallel=N; parallel defaults to every processor).
+# In step 1, reprotest then builds the source package twice more in the same root, varying
+# the time, the build path, the locale, the time zone, the umask and the file order, and
+# fails unless the packages are the same bytes; no build folder's name may be in them.
+# The packages, their SHA256SUMS, the build's log and the tests' results land in
+# build-package/. Honours DEB_BUILD_OPTIONS (nocheck, parallel=N; parallel defaults to
+# every processor).
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 source "$TRAVOLK_ROOT/scripts/debian-root.sh"
@@ -41,17 +45,59 @@ check_lintian() {
     ! grep -v ": out-of-date-standards-version " <<<"$tags" | grep -q "^[EWIPXO]: "
 }
 
+# The source as the checkout has it, with the file times no later than the changelog's
+# newest entry and the modes that git knows, whatever the checkout's umask: so the
+# source package is the same from any checkout of the same commit.
+copy_source() {
+    travolk_date_builds
+    travolk_copy_sources "$1"
+    chmod -R u=rwX,go=rX "$1"
+    find "$1" -newermt "@$SOURCE_DATE_EPOCH" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+}
+
+# The source package made again from the other copy (in another folder, under another
+# umask) must be the same bytes; reprotest then builds it twice more in ROOT, where its build
+# dependencies are, and the binary packages must be the same bytes (built without the
+# tests, which change none).
+check_reproducible() {
+    debian_root_run "$1" "
+        set -e
+        (cd /root/again/travolk && TZ=Pacific/Chatham dpkg-source -b . >/dev/null)
+        for made in /root/travolk_*.dsc /root/travolk_*.tar.*; do
+            cmp \"\$made\" /root/again/\$(basename \"\$made\") || { echo \"FAIL: the source package differs\"; exit 1; }
+        done
+        echo 'The source package: the same bytes from another copy'
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends reprotest faketime \
+            disorderfs fuse3 locales-all diffoscope-minimal >/dev/null
+        cd .. && DEB_BUILD_OPTIONS='nocheck $2' reprotest --store-dir=reprotest \
+            --variations=time,build_path,locales,timezone,umask,fileordering travolk_*.dsc -- null >reprotest.log 2>&1 ||
+            { tail -n 80 reprotest.log; exit 1; }
+        tail -n 3 reprotest.log
+    "
+}
+
+# Fails when a file of the binary packages names the folder they were built in.
+check_build_path() {
+    local unpacked=$1/unpacked package
+    for package in "$1"/root/travolk_*.deb "$1"/root/travolk-dbgsym_*.deb; do
+        dpkg-deb -x "$package" "$unpacked"
+    done
+    if grep -r -l -F -e /root/travolk -e "$TRAVOLK_ROOT" "$unpacked"; then
+        echo "FAIL: the files above name the build folder"
+        return 1
+    fi
+}
+
 build_packages() {
     local root=$build_root options="${DEB_BUILD_OPTIONS:-}" status=0
     [[ "$options" == *parallel=* ]] || options="$options parallel=$(nproc)"
     rm -rf "$out"
     mkdir -p "$out"
-    travolk_install_packages git
+    travolk_install_packages git dpkg-dev
     debian_root_new "$release" "$root"
-    # the source: the tree as it is here, without what git ignores
-    mkdir -p "$root/root/travolk"
-    (cd "$TRAVOLK_ROOT" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf -) |
-        tar -C "$root/root/travolk" -xf -
+    # the source, and another copy of it for check_reproducible
+    copy_source "$root/root/travolk"
+    (umask 0077 && copy_source "$root/root/again/travolk")
     debian_root_run "$root" "
         set -e
         apt-get update -qq
@@ -63,6 +109,13 @@ build_packages() {
     if [ "$status" = 0 ]; then
         check_lintian "$root" || status=$?
     fi
+    if [ "$status" = 0 ]; then
+        check_build_path "$root" || status=$?
+    fi
+    if [ "$status" = 0 ]; then
+        check_reproducible "$root" "$(grep -o 'parallel=[0-9]*' <<<"$options")" || status=$?
+    fi
+    cp "$root"/root/reprotest.log "$out/" 2>/dev/null || true
     debian_root_remove "$root"
     return "$status"
 }
@@ -118,7 +171,8 @@ keep_as_previous() {
 trap 'debian_root_unmount "$build_root"; debian_root_unmount "$test_root"' EXIT
 trap 'exit 130' INT TERM
 echo "Building and testing the Debian packages for $release"
-timed "dpkg-buildpackage and lintian" build_packages
+timed "dpkg-buildpackage, lintian and reprotest" build_packages
+(cd "$out" && sha256sum travolk_*.dsc travolk_*.tar.* travolk_*.deb travolk-dbgsym_*.deb >SHA256SUMS)
 ls -l "$out"/*.deb "$out"/*.dsc
 timed "autopkgtest" run_autopkgtest
 timed "piuparts" run_piuparts

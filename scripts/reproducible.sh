@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# scripts/reproducible.sh: builds the Windows zip and the browser site a second time, from a
+# copy of the sources in another folder, in another time zone, locale and umask (with the
+# libraries scripts/windows.sh and scripts/web.sh built, copied), and checks that both come
+# out byte for byte as their first builds did and that no build folder's name is in them.
+# diffoscope shows what differs. Run after scripts/windows.sh and scripts/web.sh.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+ZIP=build-windows/travolk-windows-x64.zip
+SITE=build-web/site
+for artefact in "$ZIP" "$SITE/index.html"; do
+    [ -f "$TRAVOLK_ROOT/$artefact" ] || { echo "No $artefact: run scripts/windows.sh and scripts/web.sh first" >&2; exit 2; }
+done
+travolk_install_packages git unzip
+again=$(mktemp -d /var/tmp/travolk-again.XXXXXX)
+trap 'rm -rf "$again"' EXIT
+second="$again/travolk-second-build"
+
+travolk_copy_sources "$second"
+for deps in build-windows/deps build-web/deps; do
+    mkdir -p "$(dirname "$second/$deps")"
+    cp -a "$TRAVOLK_ROOT/$deps" "$second/$deps"
+done
+echo "Building the zip and the site again in $second"
+(
+    cd "$second"
+    umask 0077
+    export TZ=Pacific/Chatham LC_ALL=C.UTF-8
+    scripts/windows.sh --build-only >"$again/windows.log" 2>&1 || { tail -n 30 "$again/windows.log"; exit 1; }
+    scripts/web.sh --build-only >"$again/web.log" 2>&1 || { tail -n 30 "$again/web.log"; exit 1; }
+)
+
+# same FIRST SECOND: true when both are the same bytes; else diffoscope says how they differ
+same() {
+    if diff -r -q "$1" "$2" >/dev/null; then
+        return 0
+    fi
+    travolk_install_packages diffoscope-minimal
+    diffoscope --no-progress "$1" "$2" | head -n 200 || true
+    return 1
+}
+
+status=0
+same "$TRAVOLK_ROOT/$ZIP" "$second/$ZIP" && echo "The zip: the same bytes" || { echo "FAIL: the zip differs"; status=1; }
+same "$TRAVOLK_ROOT/$SITE" "$second/$SITE" && echo "The site: the same bytes, $(find "$TRAVOLK_ROOT/$SITE" -type f | wc -l) files" ||
+    { echo "FAIL: the site differs"; status=1; }
+# where each build was made, in what it made
+unzip -q "$second/$ZIP" -d "$again/zip"
+for folder in "$TRAVOLK_ROOT" "$second"; do
+    if grep -r -l -F "$folder" "$again/zip" "$second/$SITE"; then
+        echo "FAIL: the files above name the build folder $folder"
+        status=1
+    fi
+done
+[ "$status" = 0 ] && echo "PASS: the zip and the site are reproducible, and name no build folder"
+exit "$status"
