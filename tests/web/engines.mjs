@@ -212,6 +212,12 @@ export async function startEngine(name) {
         },
         keyDown: driver.keyDown,
         keyUp: driver.keyUp,
+        // markup the server puts into the next page it serves, as an attacker would
+        inject(html) {
+            server.inject = html;
+        },
+        // the page's policy's violations reported so far (see server.takeViolations)
+        violations: (count) => server.takeViolations(count),
         // the server gone, as a network is, and back
         goOffline() {
             server.closeAllConnections();

@@ -1,7 +1,7 @@
-// The scenarios every browser engine must pass, written once: the start-up and the frame
-// as the desktop's, keys and the player's speed, pause, a maze file and its link, the
-// editor finding a wall on the player's start, a lost WebGL context given back, and play
-// offline once visited. Chromium runs
+// The scenarios every browser engine must pass, written once: the page's policy refusing a
+// script put into it, the start-up and the frame as the desktop's, keys and the player's
+// speed, pause, a maze file and its link, the editor finding a wall on the player's start,
+// a lost WebGL context given back, and play offline once visited. Chromium runs
 // the whole suite besides; the engines are named by TRAVOLK_ENGINES (Firefox and WebKit).
 import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -41,6 +41,16 @@ for (const name of ENGINES) {
             console.log(`${name}: ${engine.version}`);
         });
         after(() => engine?.close());
+
+        // first, before the service worker keeps the page as it was served
+        test("the page's policy holds: a script put into it does not run, and is reported", async () => {
+            engine.inject('<script>window.injected = "ran";</script>\n');
+            await engine.open();
+            assert.equal(await engine.run(() => window.injected ?? "did not run"), "did not run");
+            const refused = await engine.violations(1);
+            assert.deepEqual(refused.map(({ directive, blocked }) => `${directive.replace(/-elem$/, "")}: ${blocked}`),
+                ["script-src: inline"]);
+        });
 
         test("starts, logs and draws as the desktop game does", async () => {
             const started = Date.now();

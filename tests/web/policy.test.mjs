@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { CspEvaluator } from "csp_evaluator/dist/evaluator.js";
 import { CspParser } from "csp_evaluator/dist/parser.js";
 import { Severity } from "csp_evaluator/dist/finding.js";
-import { startBrowser, openGame, sleep, SITE } from "./lib.mjs";
+import { startBrowser, openGame, SITE } from "./lib.mjs";
 
 const policy = readFileSync(join(SITE, "index.html"), "utf8")
     .match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
@@ -24,7 +24,6 @@ after(async () => {
 test("a script put into the page does not run, nor code or addresses it makes", async () => {
     session.server.inject = '<script>window.injected = "ran";</script>\n';
     const { page, errors } = await openGame(session);
-    session.server.inject = "";
     assert.equal(await page.evaluate(() => window.injected), undefined, "the inline script ran");
     // what an injected script would do next, and what the page's policy answers
     const attempts = await page.evaluate(async () => {
@@ -56,11 +55,7 @@ test("a script put into the page does not run, nor code or addresses it makes", 
         "the game's address through the page's policy": "gave true",
     });
     // each refusal is reported as a violation: the directive, and what it refused (Chromium's words)
-    const violations = session.server.violations;
-    for (let tries = 0; tries < 50 && violations.length < 6; tries++) {
-        await sleep(100);
-    }
-    const refused = violations.splice(0).map(({ directive, blocked, sample }) => `${directive}: ${blocked} ${sample.split("|")[0]}`);
+    const refused = (await session.server.takeViolations(6)).map(({ directive, blocked, sample }) => `${directive}: ${blocked} ${sample.split("|")[0]}`);
     assert.deepEqual(refused.sort(), [
         "require-trusted-types-for: trusted-types-sink Element innerHTML",
         "require-trusted-types-for: trusted-types-sink Function",

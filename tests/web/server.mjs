@@ -5,7 +5,8 @@
 //
 // For the tests (watchPolicy), the page also loads policy-watch.js, which reports every
 // violation of the page's policy here: server.violations lists them. server.inject, when a
-// test sets it, is put into the page's head after the policy, as an attacker would.
+// test sets it, is put into the next page served, in its head after the policy, as an
+// attacker would.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -21,10 +22,12 @@ const TYPES = {
 const WATCHER = "/policy-watch.js";
 const VIOLATIONS = "/policy-violation";
 
-// the page as the tests serve it: the watcher's script and a test's injection at the end of
-// its head, under its policy
+// the page as the tests serve it: the watcher's script at the end of its head, under its
+// policy, and a test's injection once (so that the service worker does not keep it)
 function watchedPage(server, html) {
-    return html.toString().replace("</head>", `<script src="${WATCHER}"></script>\n${server.inject}</head>`);
+    const injected = server.inject;
+    server.inject = "";
+    return html.toString().replace("</head>", `<script src="${WATCHER}"></script>\n${injected}</head>`);
 }
 
 // a violation the watcher reports
@@ -67,6 +70,13 @@ export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false 
     server.site = site;
     server.violations = [];
     server.inject = "";
+    // the violations reported so far, taken away, once at least count have come (or 5 s passed)
+    server.takeViolations = async (count) => {
+        for (let tries = 0; tries < 50 && server.violations.length < count; tries++) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        return server.violations.splice(0);
+    };
     return new Promise((resolve) => server.listen(port, host, () => resolve(server)));
 }
 
