@@ -102,7 +102,8 @@ function watchContext(canvas) {
     });
 }
 
-// the game's command line, for its first game and every new one
+// the game's command line, for its first game and every new one; emscripten's runtime gets
+// a copy each time, as newer ones put the program's name in front of the array they get
 let gameArguments = [];
 
 // Loads the game to play on canvas, where the browser can run it, started with the command
@@ -120,7 +121,7 @@ export function loadGame(canvas, args = []) {
     gameArguments = args;
     window.Module = {
         canvas,
-        arguments: args,
+        arguments: [...args],
         preinitializedWebGLContext: context,
         stdout: writeOutput,
         // a mistake on the game's command line: it says what, and does not start
@@ -169,7 +170,7 @@ export function startGame() {
     if (game.failed || game.running) {
         return false;
     }
-    Module.callMain(gameArguments);
+    Module.callMain([...gameArguments]);
     return true;
 }
 

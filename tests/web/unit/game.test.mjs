@@ -62,13 +62,19 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
     }
     assert.equal(loadGame(canvas(false)), "WebGL");
     assert.deepEqual(scripts, [], "a game loaded without WebGL");
-    assert.equal(loadGame(canvas(true)), null);
+    assert.equal(loadGame(canvas(true), ["--seed", "42"]), null);
     assert.deepEqual(scripts, ["travolk.js"]);
 
+    // the runtime puts the program's name in front of the arguments it runs a game with, as
+    // newer emscripten does: its first game's, then every new one's
     const runtime = globalThis.window.Module;
     globalThis.Module = runtime;
+    runtime.arguments.unshift("./this.program");
     const calls = [];
-    runtime.callMain = () => calls.push("callMain");
+    runtime.callMain = (args) => {
+        calls.push(["callMain", ...args]);
+        args.unshift("./this.program");
+    };
     runtime.setStatus("Downloading data... (25/100)");
     runtime.monitorRunDependencies(1);
     runtime.setStatus("");
@@ -90,7 +96,7 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
     runtime.onAbort("after the failure");
     assert.deepEqual([game.failed, game.running], [true, false]);
     assert.equal(startGame(), false, "a game started after a failure");
-    assert.deepEqual(calls, ["callMain"]);
+    assert.deepEqual(calls, [["callMain", "--seed", "42"]]);
     assert.deepEqual(told, [["loading", 25], ["loading", 25], "loaded", ["line", "Loading graphics"],
         "ready", "ended", "ready", ["failed", "a broken step"]]);
 });
