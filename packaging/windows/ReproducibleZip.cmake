@@ -2,7 +2,7 @@
 # CPACK_TEMPORARY_DIRECTORY): packs it again, so that the same files always give the same
 # zip. CPack's own carries each file's change and access times, which no build can set,
 # and its times in the local zone; this one carries the files' names in order, their
-# modes (as the umask cannot change them) and contents, each dated CPACK_TRAVOLK_DATE, in UTC.
+# modes (made the same whatever the umask) and contents, each dated CPACK_TRAVOLK_DATE in UTC.
 set(staged ${CPACK_TEMPORARY_DIRECTORY})
 file(GLOB_RECURSE files RELATIVE ${staged} ${staged}/*)
 list(SORT files)
