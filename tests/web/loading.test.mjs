@@ -26,6 +26,9 @@ test("a slow network shows the progress; an error stops the game with a way to p
     assert.ok(percents.some((percent) => percent < 100), `no progress among ${JSON.stringify(seen)}`);
     assert.equal(await statusText(page), "", "the progress stayed over the game");
     await page.emulateNetworkConditions(null);
+    // the site kept for offline play first, so that Play again's reload never meets the
+    // worker taking the page over halfway
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
 
     const errors = [];
     page.on("pageerror", (error) => errors.push(String(error)));
