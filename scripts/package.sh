@@ -82,10 +82,7 @@ check_build_path() {
     for package in "$1"/root/travolk_*.deb "$1"/root/travolk-dbgsym_*.deb; do
         dpkg-deb -x "$package" "$unpacked"
     done
-    if grep -r -l -F -e /root/travolk -e "$TRAVOLK_ROOT" "$unpacked"; then
-        echo "FAIL: the files above name the build folder"
-        return 1
-    fi
+    travolk_names_no_folder /root/travolk "$TRAVOLK_ROOT" -- "$unpacked"
 }
 
 build_packages() {

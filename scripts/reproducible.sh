@@ -46,11 +46,6 @@ same "$TRAVOLK_ROOT/$SITE" "$second/$SITE" && echo "The site: the same bytes, $(
     { echo "FAIL: the site differs"; status=1; }
 # where each build was made, in what it made
 unzip -q "$second/$ZIP" -d "$again/zip"
-for folder in "$TRAVOLK_ROOT" "$second"; do
-    if grep -r -l -F "$folder" "$again/zip" "$second/$SITE"; then
-        echo "FAIL: the files above name the build folder $folder"
-        status=1
-    fi
-done
+travolk_names_no_folder "$TRAVOLK_ROOT" "$second" -- "$again/zip" "$second/$SITE" || status=1
 [ "$status" = 0 ] && echo "PASS: the zip and the site are reproducible, and name no build folder"
 exit "$status"

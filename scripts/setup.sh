@@ -90,6 +90,21 @@ travolk_date_builds() {
     export SOURCE_DATE_EPOCH
 }
 
+# travolk_names_no_folder FOLDER... -- PATH...: fails, listing them, when files under the
+# PATHs name one of the build FOLDERs
+travolk_names_no_folder() {
+    local folders=()
+    while [ "$1" != -- ]; do
+        folders+=(-e "$1")
+        shift
+    done
+    shift
+    if grep -r -l -F "${folders[@]}" "$@"; then
+        echo "FAIL: the files above name a build folder ($*)"
+        return 1
+    fi
+}
+
 # travolk_copy_sources DIR: the tree as it is here, without what git ignores, into DIR
 travolk_copy_sources() {
     mkdir -p "$1"
