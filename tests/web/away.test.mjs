@@ -37,6 +37,16 @@ const locks = (page) => page.evaluate(() => window.locks.join(" "));
 const noteShown = (page) => page.$eval("#away-note", (note) => !note.hidden);
 const pauses = async (page) => (await logLines(page)).filter((line) => /^(Not pausing|Pausing)$/.test(line));
 
+// p held down until the page has seen play pause or go on, by the screen lock's story, as
+// a player holds it until the game answers: a press and release that fall into one step
+// of a stalled page would be lost, and a look away before the game's step has taken the
+// key would be the page's pause, not the player's
+async function pressPauseUntil(page, lockStory) {
+    await page.keyboard.down("p");
+    await page.waitForFunction((wanted) => window.locks.join(" ") === wanted, {}, lockStory);
+    await page.keyboard.up("p");
+}
+
 // another tab in front, then this one again
 async function lookAway(page) {
     const other = await session.browser.newPage();
@@ -58,12 +68,11 @@ test("away: play pauses once and waits for p; the screen is kept on only while p
     assert.equal((await playerAt(page)).x, waiting.x, "the game ran on after the player came back");
     assert.ok(await noteShown(page), "no note on how to go on");
 
-    await holdKey(page, "p", 300);
-    await waitForLine(page, "Not pausing");
+    await pressPauseUntil(page, "taken released taken");
+    assert.deepEqual(await pauses(page), ["Pausing", "Not pausing"]);
     assert.equal(await noteShown(page), false);
-    await page.waitForFunction(() => window.locks.join(" ") === "taken released taken");
     // paused by the player: looking away says nothing more
-    await holdKey(page, "p", 300);
+    await pressPauseUntil(page, "taken released taken released");
     await lookAway(page);
     assert.deepEqual(await pauses(page), ["Pausing", "Not pausing", "Pausing"]);
     assert.equal(await noteShown(page), false, "a note over the player's own pause");
