@@ -50,15 +50,20 @@ expect_running_speed
 [ "$RUN_X1" -lt "$x0" ] || fail "the hat did not steer left: $x0 to $RUN_X1"
 
 # at the row's wall, nine cells left of the start, the stick up turns it into the
-# corridor above
-sleep 1.5
+# corridor above; a loaded machine (the sanitizer's build) may take longer to get there
+wall=$((x0 - 9 * 16))
+for _ in $(seq 40); do
+    shot running
+    read -r x2 _ _ < <(player running)
+    [ "$x2" -gt $((wall + 2)) ] || break
+    sleep 0.2
+done
 pad 0 $AXIS 2
 pad -32767 $AXIS 1
 sleep 0.5
 pad 0 $AXIS 1
 shot turned
 read -r x3 y3 _ < <(player turned)
-wall=$((x0 - 9 * 16))
 [ "$y3" -lt "$y0" ] && [ "$x3" -ge $((wall - 2)) ] && [ "$x3" -le $((wall + 2)) ] ||
     fail "the stick did not turn the player up at the wall ($wall, $y0): ($x3, $y3)"
 
