@@ -46,8 +46,14 @@ build_png() {
     make_and_install "$1"
 }
 
+# The linker picks a DLL's base address from a hash of the name it writes the DLL under,
+# which FreeType's build gives with the build folder's path: its DLL gets an address of its
+# own, clear of the other libraries', so it comes out the same wherever it is built.
+FREETYPE_IMAGE_BASE=0x30c760000
+
 build_freetype() {
-    configure_for_windows "$1" --without-harfbuzz --without-bzip2 --without-png --without-brotli --with-zlib=no
+    configure_for_windows "$1" --without-harfbuzz --without-bzip2 --without-png --without-brotli --with-zlib=no \
+        LDFLAGS="-Wl,--image-base=$FREETYPE_IMAGE_BASE"
     make_and_install "$1"
 }
 
