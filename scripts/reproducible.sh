@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# scripts/reproducible.sh: builds the Windows zip and the browser site a second time, from a
-# copy of the sources in another folder, in another time zone, locale and umask (with the
-# libraries scripts/windows.sh and scripts/web.sh built, copied), and checks that both come
-# out byte for byte as their first builds did and that no build folder's name is in them.
-# diffoscope shows what differs. Run after scripts/windows.sh and scripts/web.sh.
+# scripts/reproducible.sh: builds the Windows zip and the browser site a second time, their
+# libraries too, from a copy of the sources in another folder, in another time zone, locale
+# and umask, and checks that both come out byte for byte as their first builds did and that
+# no build folder's name is in them. diffoscope shows what differs. Run after
+# scripts/windows.sh and scripts/web.sh.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 ZIP=build-windows/travolk-windows-x64.zip
@@ -17,10 +17,6 @@ trap 'rm -rf "$again"' EXIT
 second="$again/travolk-second-build"
 
 travolk_copy_sources "$second"
-for deps in build-windows/deps build-web/deps; do
-    mkdir -p "$(dirname "$second/$deps")"
-    cp -a "$TRAVOLK_ROOT/$deps" "$second/$deps"
-done
 echo "Building the zip and the site again in $second"
 (
     cd "$second"
