@@ -2,7 +2,7 @@
 // for the player, no key stays held, and the screen is kept on only while the player plays.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, logLines, waitForLine, playerAt, holdKey, sleep, stubGamepad } from "./lib.mjs";
+import { startBrowser, openGame, logLines, waitForLine, playerAt, holdKey, sleep, stubGamepad, afterSteps } from "./lib.mjs";
 
 let session;
 before(async () => {
@@ -40,11 +40,13 @@ const pauses = async (page) => (await logLines(page)).filter((line) => /^(Not pa
 // p held down until the page has seen play pause or go on, by the screen lock's story, as
 // a player holds it until the game answers: a press and release that fall into one step
 // of a stalled page would be lost, and a look away before the game's step has taken the
-// key would be the page's pause, not the player's
+// key would be the page's pause, not the player's. Let go, it is seen let go before the
+// next press: a release and a press within one step would be no press at all.
 async function pressPauseUntil(page, lockStory) {
     await page.keyboard.down("p");
     await page.waitForFunction((wanted) => window.locks.join(" ") === wanted, {}, lockStory);
     await page.keyboard.up("p");
+    await afterSteps(page, 2);
 }
 
 // another tab in front, then this one again
