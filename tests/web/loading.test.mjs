@@ -40,7 +40,8 @@ test("a slow network shows the progress; an error stops the game with a way to p
     await page.waitForSelector("#play-again:not([hidden])");
     assert.match(await statusText(page), /^The game stopped with an error/);
     assert.ok(errors.some((error) => error.includes("a broken frame")), JSON.stringify(errors));
-    await page.click("#play-again");
+    // Play again loads the page afresh: its new log says that the game started
+    await Promise.all([page.waitForNavigation(), page.click("#play-again")]);
     await waitForLine(page, "Game initialization successful");
     assert.equal(await statusText(page), "");
 });
