@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# scripts/reproducible.sh: builds the Windows zip and the browser site a second time, their
-# libraries too, from a copy of the sources in another folder, in another time zone, locale
-# and umask, and checks that both come out byte for byte as their first builds did and that
-# no build folder's name is in them. diffoscope shows what differs. Run after
-# scripts/windows.sh and scripts/web.sh.
+# scripts/reproducible.sh: builds the Windows zip and the browser site a second time, from a
+# copy of the sources in another folder, in another time zone, locale and umask, and checks
+# that both come out byte for byte as their first builds did and that no build folder's
+# name is in them. diffoscope shows what differs. Run after scripts/windows.sh and
+# scripts/web.sh.
+# Usage: scripts/reproducible.sh                    the libraries of the first builds copied
+#        scripts/reproducible.sh --with-libraries   the libraries built again too, as a
+#                                                   verifier builds them (some minutes more)
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 ZIP=build-windows/travolk-windows-x64.zip
 SITE=build-web/site
+LIBRARIES=(build-windows/deps build-web/deps)
+case "${1:-}" in
+"" | --with-libraries) ;;
+*)
+    echo "Usage: $0 [--with-libraries]" >&2
+    exit 2
+    ;;
+esac
 for artefact in "$ZIP" "$SITE/index.html"; do
     [ -f "$TRAVOLK_ROOT/$artefact" ] || { echo "No $artefact: run scripts/windows.sh and scripts/web.sh first" >&2; exit 2; }
 done
@@ -17,6 +28,12 @@ trap 'rm -rf "$again"' EXIT
 second="$again/travolk-second-build"
 
 travolk_copy_sources "$second"
+if [ "${1:-}" != --with-libraries ]; then
+    for deps in "${LIBRARIES[@]}"; do
+        mkdir -p "$(dirname "$second/$deps")"
+        cp -a "$TRAVOLK_ROOT/$deps" "$second/$deps"
+    done
+fi
 echo "Building the zip and the site again in $second"
 (
     cd "$second"
