@@ -115,10 +115,12 @@ export async function holdKey(page, key, ms = 120) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Until the game has taken count more steps: it has seen every key pressed or let go before.
-export async function afterSteps(page, count) {
+// Until the game has taken count more steps (within timeout ms): it has seen every key
+// pressed or let go before, and it runs.
+export async function afterSteps(page, count, timeout = 30000) {
     const before = await page.evaluate(() => Module._travolk_steps_taken());
-    await page.waitForFunction((wanted) => Module._travolk_steps_taken() >= wanted, { polling: 10 }, before + count);
+    await page.waitForFunction((wanted) => Module._travolk_steps_taken() >= wanted, { polling: 10, timeout },
+        before + count);
 }
 
 // The frame as the page shows it at 1x, as a PNG.

@@ -3,7 +3,7 @@
 // seed as the command line's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, waitForLine, logLines, sleep } from "./lib.mjs";
+import { startBrowser, openGame, waitForLine, logLines, sleep, afterSteps } from "./lib.mjs";
 
 const statusText = (page) => page.$eval("#status", (status) => (status.hidden ? "" : status.textContent));
 
@@ -75,8 +75,7 @@ test("back after another page returns to the game running, from the back/forward
     await page.goto(session.base + "licences/README.txt");
     await page.goBack();
     assert.equal(await page.evaluate(() => window.restoredFromCache), true, "the page was loaded again");
-    const steps = await page.evaluate(() => Module._travolk_steps_taken());
-    await page.waitForFunction((before) => Module._travolk_steps_taken() > before + 10, { timeout: 5000 }, steps);
+    await afterSteps(page, 11, 5000);
 });
 
 test("?seed=N plays the same game again and another seed another; a malformed seed is the game's error", async (t) => {
