@@ -108,8 +108,9 @@ let gameArguments = [];
 
 // Loads the game to play on canvas, where the browser can run it, started with the command
 // line args (as the desktop game's: ["--seed", "42"]); else the feature it lacks
-// ("WebAssembly" or "WebGL"), and nothing loads.
-export function loadGame(canvas, args = []) {
+// ("WebAssembly" or "WebGL"), and nothing loads. With stepsHeld (a test's page), every game
+// takes its steps only when asked (Module._travolk_run_steps), its time counted in steps.
+export function loadGame(canvas, args = [], stepsHeld = false) {
     if (typeof WebAssembly !== "object") {
         return "WebAssembly";
     }
@@ -140,6 +141,9 @@ export function loadGame(canvas, args = []) {
         },
         onAbort: fail,
         travolkReady: () => {
+            if (stepsHeld) {
+                Module.ccall("travolk_hold_clock", null, [], []);
+            }
             game.ready = true;
             game.running = true;
             tell("ready");

@@ -236,8 +236,10 @@ startControls(fitCanvas);
 watchAway();
 const editor = startEditor({ play: (text) => playMaze(new TextEncoder().encode(text), "your maze") });
 
-// the game, where the browser can run it; ?seed=N seeds it as its --seed does
-const seed = new URLSearchParams(location.search).get("seed");
-const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed]);
+// the game, where the browser can run it; ?seed=N seeds it as its --seed does, and
+// ?steps=held leaves its steps to a test
+const address = new URLSearchParams(location.search);
+const seed = address.get("seed");
+const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
 showStatus(missing ? "Travolk needs " + missing + ", which this browser does not have or has switched off."
     : "Loading the game…");

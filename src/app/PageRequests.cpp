@@ -68,6 +68,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned travolk_steps_taken() {
     return WebPage::StepsTaken();
 }
 
+// A test's hold on the game's clock: from now on it steps only when the test asks, and
+// its time is the steps it takes (the page's ?steps=held).
+extern "C" EMSCRIPTEN_KEEPALIVE void travolk_hold_clock() {
+    WebPage::HoldClock();
+}
+
+// count steps at once, the last drawn, keys pressed before seen by the first; the steps
+// taken (none while the page holds the game)
+extern "C" EMSCRIPTEN_KEEPALIVE int travolk_run_steps(int count) {
+    return WebPage::RunSteps(count);
+}
+
 // a key held down (down 1) or let go (down 0), as a pad's button is
 extern "C" EMSCRIPTEN_KEEPALIVE void travolk_press_key(const char* name, int down) {
     WebPage::PressKey(name, down != 0);

@@ -5,6 +5,7 @@
 #include "platform/WebPage.h"
 
 #include "core/StepClock.h"
+#include "core/Timer.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -23,6 +24,14 @@ static unsigned stepsTaken = 0;
 static bool looping = false;
 // a key the page tapped, released once a step has read its press; 0 when none
 static int tappedKey = 0;
+// whether the page holds the game still (its editor open, its graphics lost)
+static bool pageHolds = false;
+// Whether the steps wait for the page's requests instead of the animation frames (a test's
+// way to run the game), and the game's time when they began: from then on the game's
+// timers count the steps taken, so a seed and a count of steps replay the same game.
+static bool clockHeld = false;
+static unsigned heldAtMs = 0;
+static unsigned heldAtStep = 0;
 
 // The page learns that the game answers, and may hand it a maze before it starts.
 EM_JS(void, TellPageReady, (), {
@@ -155,12 +164,12 @@ static void EndGame() {
     TellPageEnded();
 }
 
-static void RunAnimationFrame() {
-    const int due = stepClock.StepsDue(emscripten_get_now());
-    for (int step = 1; step <= due; ++step) {
-        if (!game.step(step == due, 0)) {
+// count steps, the last drawn; the steps taken (fewer once the game ends)
+static int TakeSteps(int count) {
+    for (int step = 1; step <= count; ++step) {
+        if (!game.step(step == count, 0)) {
             EndGame();
-            return;
+            return step - 1;
         }
         ++stepsTaken;
         if (tappedKey != 0) {
@@ -168,6 +177,34 @@ static void RunAnimationFrame() {
             tappedKey = 0;
         }
     }
+    return count;
+}
+
+static void RunAnimationFrame() {
+    if (!clockHeld) {
+        TakeSteps(stepClock.StepsDue(emscripten_get_now()));
+    }
+}
+
+static uint32_t SteppedClock() {
+    return heldAtMs + (stepsTaken - heldAtStep) * game.stepMs;
+}
+
+void WebPage::HoldClock() {
+    if (clockHeld) {
+        return;
+    }
+    heldAtMs = SDL_GetTicks();
+    heldAtStep = stepsTaken;
+    clockHeld = true;
+    Timer::SetClock(SteppedClock);
+}
+
+int WebPage::RunSteps(int count) {
+    if (!looping || pageHolds || count < 1) {
+        return 0;
+    }
+    return TakeSteps(count);
 }
 
 void Platform::RunGame(const GameLoop& loop) {
@@ -180,6 +217,7 @@ void Platform::RunGame(const GameLoop& loop) {
 // No step runs while held, and the clock's backlog limit lets the game go on where it
 // stopped.
 void WebPage::HoldGame(bool held) {
+    pageHolds = held;
     if (!looping) {
         return;
     }

@@ -20,6 +20,12 @@ public:
     // the WebGL context came back empty: what the GL emulation kept in it made again, before
     // the game makes its own (Game::RenewGraphics)
     static void RenewContext();
+    // Under a test: from now on the game steps only when asked (RunSteps), and its time is
+    // the steps it takes; for good.
+    static void HoldClock();
+    // count steps at once, the last drawn, as at an animation frame; the steps taken: none
+    // while the page holds the game or no game runs, fewer when the game ends
+    static int RunSteps(int count);
     // the game held still while the page has the player elsewhere, or let go on; nothing
     // when no game runs
     static void HoldGame(bool held);

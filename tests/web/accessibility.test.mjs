@@ -1,20 +1,14 @@
 // The page as assistive technology reads it: axe-core finds no violation on the game's
 // page, with the maze editor open, or on a phone, its menus and its editor's sheet open.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { startBrowser, openGame, PHONE } from "./lib.mjs";
+import { sharedBrowser, openGame, PHONE } from "./lib.mjs";
 
 // axe's source, run by the test's own hand: a script element would break the page's policy
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
+const session = sharedBrowser();
 
 // each violation as "rule: the elements it found"
 async function violations(page) {

@@ -1,19 +1,10 @@
 // The player looks away (another tab, another window) and back: play pauses once and waits
 // for the player, no key stays held, and the screen is kept on only while the player plays.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, logLines, waitForLine, playerAt, holdKey, sleep, stubGamepad, afterSteps } from "./lib.mjs";
+import { sharedBrowser, openGame, waitForLine, until, pauses, loads, playerAt, hold, step, setPad, stubGamepad } from "./lib.mjs";
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
-
-// Keys are held 300 ms: a press and release that fall into one step of a stalled page are
-// never seen by the game, as on a desktop.
+const session = sharedBrowser();
 
 // a screen lock that records its story in window.locks: "taken" and "released"
 function fakeWakeLock() {
@@ -35,25 +26,22 @@ function fakeWakeLock() {
 
 const locks = (page) => page.evaluate(() => window.locks.join(" "));
 const noteShown = (page) => page.$eval("#away-note", (note) => !note.hidden);
-const pauses = async (page) => (await logLines(page)).filter((line) => /^(Not pausing|Pausing)$/.test(line));
 
 // p held down until the page has seen play pause or go on, by the screen lock's story, as
-// a player holds it until the game answers: a press and release that fall into one step
-// of a stalled page would be lost, and a look away before the game's step has taken the
-// key would be the page's pause, not the player's. Let go, it is seen let go before the
-// next press: a release and a press within one step would be no press at all.
+// a player holds it until the game answers; then let go.
 async function pressPauseUntil(page, lockStory) {
     await page.keyboard.down("p");
-    await page.waitForFunction((wanted) => window.locks.join(" ") === wanted, {}, lockStory);
+    await step(page, 2);
+    await until(page, (wanted) => window.locks.join(" ") === wanted, lockStory);
     await page.keyboard.up("p");
-    await afterSteps(page, 2);
+    await step(page, 1);
 }
 
 // another tab in front, then this one again
 async function lookAway(page) {
     const other = await session.browser.newPage();
     await other.bringToFront();
-    await sleep(400);
+    await until(page, () => !document.hasFocus() || document.visibilityState === "hidden");
     await other.close();
     await page.bringToFront();
     await page.focus("#canvas");
@@ -61,12 +49,12 @@ async function lookAway(page) {
 
 test("away: play pauses once and waits for p; the screen is kept on only while playing", async () => {
     const { page, errors } = await openGame(session, { init: fakeWakeLock });
-    await page.waitForFunction(() => window.locks.join(" ") === "taken");
+    await until(page, () => window.locks.join(" ") === "taken");
     await lookAway(page);
     assert.deepEqual(await pauses(page), ["Pausing"]);
     assert.equal(await locks(page), "taken released");
     const waiting = await playerAt(page);
-    await sleep(500);
+    await step(page, 30);
     assert.equal((await playerAt(page)).x, waiting.x, "the game ran on after the player came back");
     assert.ok(await noteShown(page), "no note on how to go on");
 
@@ -87,29 +75,28 @@ test("away: play pauses once and waits for p; the screen is kept on only while p
 // direction and keep the player still. Held on the keyboard while the player plays; or on a
 // gamepad during the player's own pause, the pad going quiet in the moment the window loses
 // focus, so the page never sees it let go. Under the seed no enemy comes near the player's
-// way left to the wall in the game's first 14 s.
+// way left to the wall in the game's first 250 steps.
 const HELD_DOWN = {
     "the keyboard's Down while playing": async (page) => {
         await page.keyboard.down("ArrowDown");
-        await sleep(200);
+        await step(page, 5);
         await lookAway(page);
-        await holdKey(page, "p", 300);
+        await hold(page, "p");
     },
     "a gamepad's Down while paused": async (page) => {
-        await holdKey(page, "p", 300);
+        await hold(page, "p");
         await waitForLine(page, "Pausing");
-        await page.evaluate(() => {
+        await setPad(page, () => {
             window.testPad.connected = true;
             window.testPad.buttons[13].pressed = true;
             window.dispatchEvent(new Event("gamepadconnected"));
-        });
-        await sleep(200);
+        }, 5);
         await page.evaluate(() => {
             window.dispatchEvent(new Event("blur"));
             window.testPad.buttons[13].pressed = false;
             window.testPad.connected = false;
         });
-        await holdKey(page, "p", 300);
+        await hold(page, "p");
     },
 };
 
@@ -119,11 +106,11 @@ for (const [held, lookAwayHolding] of Object.entries(HELD_DOWN)) {
         const start = await playerAt(page);
         await lookAwayHolding(page);
         await waitForLine(page, "Not pausing");
-        await holdKey(page, "ArrowLeft", 300);
-        await sleep(3000);
+        await hold(page, "ArrowLeft", 20);
+        await step(page, 200);
         const end = await playerAt(page);
         await page.keyboard.up("ArrowDown");
-        assert.equal((await logLines(page)).filter((line) => line === "EOF reached").length, 1, "an enemy caught the player");
+        assert.equal(await loads(page), 1, "an enemy caught the player");
         // nine cells to the left, where the row's wall stops it
         assert.ok(Math.abs(start.x - end.x - 9 * 16) <= 2, `from ${start.x} to ${end.x}: Down stayed held`);
         assert.deepEqual(errors, []);
@@ -137,7 +124,7 @@ test("away: a browser without a screen lock plays as before", async () => {
     });
     assert.equal(await page.evaluate(() => "wakeLock" in navigator), false);
     await lookAway(page);
-    await holdKey(page, "p", 300);
+    await hold(page, "p");
     await waitForLine(page, "Not pausing");
     assert.deepEqual(errors, []);
     await page.close();

@@ -2,43 +2,35 @@
 // memory does: the page says why, play waits with the game's own pause, and the maze, the
 // pellets eaten and the player come back as they were within a second, twenty times over
 // without the memory growing.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startBrowser, openGame, logLines, waitForLine, holdKey, playerAt, savedFrame, framesDiffer, sleep } from "./lib.mjs";
+import { sharedBrowser, openGame, waitForLine, until, pauses, loads, hold, step, tryStep, playerAt, savedFrame,
+    framesDiffer } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-context-"));
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
-
-const steps = (page) => page.evaluate(() => Module._travolk_steps_taken());
+const session = sharedBrowser();
 const note = (page) => page.$eval("#away-note", (element) => (element.hidden ? "" : element.textContent));
-const pauses = async (page) => (await logLines(page)).filter((line) => /^(Not pausing|Pausing)$/.test(line));
 
-// The context taken away; once the page has heard of it, given back. The ms from its
-// return to the first step of the game after it.
-async function loseAndRestore(page, awayMs = 0) {
+// the context taken away, once the page has heard of it
+async function loseContext(page) {
     await page.evaluate(() => {
         window.contextLoss = Module.ctx.getExtension("WEBGL_lose_context");
         window.contextLoss.loseContext();
     });
-    await page.waitForFunction(() => /graphics away/.test(document.getElementById("away-note").textContent));
-    await sleep(awayMs);
-    return page.evaluate(() => new Promise((resolve) => {
-        const before = Module._travolk_steps_taken();
-        const returned = performance.now();
+    await until(page, () => /graphics away/.test(document.getElementById("away-note").textContent));
+}
+
+// The context given back: the ms until the game takes a step again.
+async function restoreContext(page) {
+    const returned = await page.evaluate(() => {
         window.contextLoss.restoreContext();
-        const wait = () => (Module._travolk_steps_taken() > before ? resolve(performance.now() - returned)
-            : requestAnimationFrame(wait));
-        requestAnimationFrame(wait);
-    }));
+        return performance.now();
+    });
+    await until(page, () => Module._travolk_run_steps(1) === 1);
+    return page.evaluate((then) => performance.now() - then, returned);
 }
 
 // the frame as shown, the note over it aside
@@ -61,17 +53,17 @@ async function heaps(page) {
 test("a lost context comes back: paused with the game's pause, the same frame, twenty times without growing", async () => {
     const { page, errors } = await openGame(session);
     // pellets eaten on the way left; then, while the player runs on, the context goes
-    await holdKey(page, "ArrowLeft", 300);
-    const running = await steps(page);
-    const restoredMs = await loseAndRestore(page, 1500);
+    await hold(page, "ArrowLeft", 20);
+    await loseContext(page);
+    assert.equal(await tryStep(page, 50), 0, "the game stepped on while its graphics were away");
     assert.deepEqual(await pauses(page), ["Pausing"], "not paused with the game's own pause");
-    assert.ok(await steps(page) - running < 30, "the game stepped on while its graphics were away");
+    const restoredMs = await restoreContext(page);
     console.log(`drawn again ${restoredMs.toFixed(0)} ms after the context's return`);
     assert.ok(restoredMs <= 1000, `${restoredMs} ms`);
     assert.match(await note(page), /^Paused while the graphics were away: p/);
     const waiting = await playerAt(page);
     const before = await frame(page, "before.png");
-    await sleep(500);
+    await step(page, 30);
     assert.equal((await playerAt(page)).x, waiting.x, "the game went on by itself");
 
     // more, while paused: the frame as it was; after ten that warm the browser's code up
@@ -79,7 +71,8 @@ test("a lost context comes back: paused with the game's pause, the same frame, t
     let heapsBefore;
     for (let cycle = 0; cycle < 30; cycle++) {
         heapsBefore = cycle === 10 ? await heaps(page) : heapsBefore;
-        assert.ok(await loseAndRestore(page) <= 1000);
+        await loseContext(page);
+        assert.ok(await restoreContext(page) <= 1000);
     }
     const heapsAfter = await heaps(page);
     console.log(`after 20 losses: JS heap ${heapsBefore.js} -> ${heapsAfter.js} bytes, wasm ${heapsBefore.wasm} -> ${heapsAfter.wasm}`);
@@ -88,12 +81,12 @@ test("a lost context comes back: paused with the game's pause, the same frame, t
     assert.deepEqual(await pauses(page), ["Pausing"]);
 
     // the player goes on, from where it stood, in the same maze
-    await holdKey(page, "p", 300);
+    await hold(page, "p");
     await waitForLine(page, "Not pausing");
     assert.equal(await note(page), "");
-    await sleep(300);
+    await step(page, 20);
     assert.ok((await playerAt(page)).x < waiting.x, "the player did not go on left");
-    assert.equal((await logLines(page)).filter((line) => line === "EOF reached").length, 1, "the maze was loaded again");
+    assert.equal(await loads(page), 1, "the maze was loaded again");
     assert.deepEqual(errors, []);
     await page.close();
 });

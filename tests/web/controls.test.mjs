@@ -1,19 +1,11 @@
 // The game on a phone and with a gamepad: the layout held upright and turned sideways,
 // swipes, the on-screen pad, a gamepad, and a page that never moves under a finger.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, logLines, playerAt, sleep, stubGamepad, PHONE } from "./lib.mjs";
+import { sharedBrowser, openGame, linesOf, waitForLine, playerAt, step, setPad, stubGamepad, PHONE } from "./lib.mjs";
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
-
+const session = sharedBrowser();
 const box = (page, selector) => page.$eval(selector, (element) => element.getBoundingClientRect().toJSON());
-const count = async (page, line) => (await logLines(page)).filter((each) => each === line).length;
 
 // what a page shows on its screen, and whether it moved: scrolled, zoomed, overflowing
 async function layout(page) {
@@ -37,11 +29,13 @@ async function swipe(page, dx, dy) {
     await finger.end();
 }
 
-async function touchFor(page, selector, ms) {
+// a finger on a control for steps of the game
+async function touchFor(page, selector, steps) {
     const { x, y, width, height } = await box(page, selector);
     const finger = await page.touchscreen.touchStart(x + width / 2, y + height / 2);
-    await sleep(ms);
+    await step(page, steps);
     await finger.end();
+    await step(page, 1);
 }
 
 test("a phone held upright: the game fills the width, the pad below steers and pauses", async () => {
@@ -59,25 +53,25 @@ test("a phone held upright: the game fills the width, the pad below steers and p
     // a swipe is one press: the player goes on left, then right
     const start = await playerAt(page);
     await swipe(page, -80, 0);
-    await sleep(500);
+    await step(page, 30);
     const left = await playerAt(page);
     assert.ok(left.x < start.x, `a swipe left did not move the player left: ${JSON.stringify([start, left])}`);
     await swipe(page, 80, 0);
-    await sleep(800);
+    await step(page, 50);
     const right = await playerAt(page);
     assert.ok(right.x > left.x, `a swipe right did not move the player right: ${JSON.stringify([left, right])}`);
 
-    await touchFor(page, "#pad-left", 400);
-    await sleep(300);
+    await touchFor(page, "#pad-left", 20);
+    await step(page, 10);
     assert.ok((await playerAt(page)).x < right.x, "the pad's left did not steer");
-    await touchFor(page, "#pause", 150);
-    await page.waitForFunction(() => document.getElementById("log").textContent.includes("Pausing\n"));
+    await touchFor(page, "#pause", 2);
+    await waitForLine(page, "Pausing");
     const paused = await playerAt(page);
     await swipe(page, 80, 0);
-    await sleep(400);
+    await step(page, 30);
     assert.equal((await playerAt(page)).x, paused.x, "the player moved while paused");
-    await touchFor(page, "#pause", 150);
-    await page.waitForFunction(() => document.getElementById("log").textContent.includes("Not pausing\n"));
+    await touchFor(page, "#pause", 2);
+    await waitForLine(page, "Not pausing");
     assert.equal((await layout(page)).moved, false, "the page moved under the finger");
     assert.deepEqual(errors, []);
     await page.close();
@@ -100,29 +94,24 @@ test("turned sideways, the game takes the height with the pad beside it; a deskt
 
 test("a gamepad connected mid-game: d-pad, stick and Start", async () => {
     const { page, errors } = await openGame(session, { init: stubGamepad });
-    const setPad = (change) => page.evaluate(change);
-    await sleep(300);
-    await setPad(() => {
+    await step(page, 20);
+    await setPad(page, () => {
         window.testPad.connected = true;
         window.dispatchEvent(new Event("gamepadconnected"));
     });
     const start = await playerAt(page);
-    await setPad(() => { window.testPad.buttons[14].pressed = true; });
-    await sleep(400);
-    await setPad(() => { window.testPad.buttons[14].pressed = false; });
+    await setPad(page, () => { window.testPad.buttons[14].pressed = true; }, 25);
+    await setPad(page, () => { window.testPad.buttons[14].pressed = false; });
     const left = await playerAt(page);
     assert.ok(left.x < start.x, "the d-pad's left did not move the player left");
-    await setPad(() => { window.testPad.axes[0] = 0.2; }); // inside the dead zone
-    await sleep(200);
-    await setPad(() => { window.testPad.axes = [0.9, 0.3, 0, 0]; });
-    await sleep(800);
-    await setPad(() => { window.testPad.axes = [0, 0, 0, 0]; });
+    await setPad(page, () => { window.testPad.axes[0] = 0.2; }, 12); // inside the dead zone
+    assert.equal((await playerAt(page)).x < left.x, true, "a stick inside the dead zone stopped the player");
+    await setPad(page, () => { window.testPad.axes = [0.9, 0.3, 0, 0]; }, 50);
+    await setPad(page, () => { window.testPad.axes = [0, 0, 0, 0]; });
     assert.ok((await playerAt(page)).x > left.x, "the stick did not move the player right");
-    await setPad(() => { window.testPad.buttons[9].pressed = true; });
-    await sleep(150);
-    await setPad(() => { window.testPad.buttons[9].pressed = false; });
-    await page.waitForFunction(() => document.getElementById("log").textContent.includes("Pausing\n"));
-    assert.equal(await count(page, "Pausing"), 1);
+    await setPad(page, () => { window.testPad.buttons[9].pressed = true; }, 2);
+    await setPad(page, () => { window.testPad.buttons[9].pressed = false; });
+    assert.deepEqual(await linesOf(page, "Pausing"), ["Pausing"]);
     assert.deepEqual(errors, []);
     await page.close();
 });

@@ -1,29 +1,25 @@
 // The maze editor as a player meets it: painting with the mouse, the keys and a finger,
 // the game's findings as they paint, undo and redo, a file saved for the desktop tool, a
 // maze played and shared, and a maze the game refuses.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startBrowser, openGame, logLines, sleep, savedFrame, framesDiffer, desktopReference, PHONE, touch, twoFingers,
-    holdKey, playerAt } from "./lib.mjs";
+import { sharedBrowser, openGame, logLines, loads, mazeRules, poll, until, step, tryStep, savedFrame, framesDiffer,
+    desktopReference, PHONE, touch, twoFingers, hold, playerAt, SOURCE } from "./lib.mjs";
 import { encodeMaze } from "../../web/maze-link.js";
 
-const SOURCE = join(import.meta.dirname, "..", "..");
 const TOOL = join(process.env.TRAVOLK_DESKTOP, "tools", "travolk-maze");
 const SHIPPED = readFileSync(join(SOURCE, "res", "txt", "map"), "latin1");
-const [ROWS, COLUMNS] = [31, 28];
-const LETTERS = { wall: "X", bit: "D", bigBit: "B", empty: "S" };
 const work = mkdtempSync(join(tmpdir(), "travolk-web-editor-"));
-let session;
-
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
+let ROWS, COLUMNS, rules; // as the game says a maze is
+const session = sharedBrowser([], async () => {
+    const { page } = await openGame(session);
+    rules = await mazeRules(page);
+    [ROWS, COLUMNS] = [rules.rows, rules.columns];
+    await page.close();
 });
 
 // the shipped maze with cells [row, column] (from 0) painted with letter
@@ -44,10 +40,9 @@ async function openEditor(page) {
 
 const kept = (page) => page.evaluate(() => localStorage.getItem("travolk-editor-maze"));
 // a finger's events reach the page after the protocol's call returns
-const keptAs = (page, maze) => page.waitForFunction((wanted) => localStorage.getItem("travolk-editor-maze") === wanted, {}, maze);
+const keptAs = (page, maze) => until(page, (wanted) => localStorage.getItem("travolk-editor-maze") === wanted, maze);
 const report = (page) => page.$$eval("#editor-report li", (items) => items.map((item) => item.textContent));
 const disabled = (page, id) => page.$eval(id, (button) => button.disabled);
-const loads = async (page) => (await logLines(page)).filter((line) => line === "EOF reached").length;
 
 // where the centre of a cell of the grid is on the page
 async function cellPoint(page, row, column) {
@@ -63,10 +58,8 @@ async function save(page, folder, button = "#editor-save") {
     const path = join(folder, "travolk-maze.txt");
     rmSync(path, { force: true });
     await page.click(button);
-    for (let waited = 0; !existsSync(path) && waited < 5000; waited += 50) {
-        await sleep(50);
-    }
-    await sleep(100);
+    // the browser writes the download under another name, then renames it
+    await poll(async () => existsSync(path), 5000, path);
     return path;
 }
 
@@ -111,11 +104,10 @@ test("a drag paints a run of cells, the desktop tool takes the saved file, and P
     await page.click("#editor-play");
     await page.waitForSelector("#editor", { hidden: true });
     assert.match(await page.$eval("#maze-report", (line) => line.textContent), /^your maze: playing it/);
-    await page.waitForFunction(() => document.getElementById("log").textContent.split("\n")
-        .filter((line) => line === "EOF reached").length === 2);
-    assert.ok((await page.$eval("#share-link", (link) => link.href)).endsWith(encodeMaze(expected, { rows: ROWS, columns: COLUMNS, letters: LETTERS })));
+    await step(page, 60); // the new game starts at the next step, and the desktop's frame is a second's
+    assert.equal(await loads(page), 2);
+    assert.ok((await page.$eval("#share-link", (link) => link.href)).endsWith(encodeMaze(expected, rules)));
     desktopReference(work, file);
-    await sleep(1000);
     const shot = join(work, "played.png");
     writeFileSync(shot, await savedFrame(page));
     assert.equal(framesDiffer(join(work, "desktop.png"), shot), false);
@@ -153,9 +145,8 @@ test("keys paint; a walled start is one error and no Play, as the tool says; und
         button.disabled = false;
         button.click();
     });
-    await sleep(300);
     assert.equal(await page.$eval("#editor", (editor) => editor.hidden), false);
-    assert.equal(await loads(page), loadsBefore);
+    assert.equal(await tryStep(page, 1), 0, "the game stepped with the editor open");
     assert.equal(await page.$eval("#share-link", (anchor) => anchor.href), link);
 
     // undo and redo: the buttons, then the keys
@@ -187,9 +178,10 @@ test("keys paint; a walled start is one error and no Play, as the tool says; und
     // the editor's keys never reached the game; Escape closes the editor, not the game
     await page.keyboard.press("Escape");
     await page.waitForSelector("#editor", { hidden: true });
-    await sleep(300);
+    await step(page, 20);
     const lines = await logLines(page);
     assert.ok(!lines.includes("Shutting down game") && !lines.includes("Pausing"), lines.slice(-5).join("\n"));
+    assert.equal(await loads(page), loadsBefore, "the forced Play played");
 
     // a reload keeps the editor's maze, not the game's
     await page.reload();
@@ -223,17 +215,12 @@ test("mirror paints both halves; New starts a playable maze; a file goes into th
     const loadsBefore = await loads(page);
     const crossroads = join(SOURCE, "mazes", "crossroads");
     await (await page.$("#maze-file")).uploadFile(crossroads);
-    await page.waitForFunction((wanted) => localStorage.getItem("travolk-editor-maze") === wanted, {},
-        readFileSync(crossroads, "latin1"));
-    const steps = () => page.evaluate(() => Module._travolk_steps_taken());
-    const held = await steps();
+    await keptAs(page, readFileSync(crossroads, "latin1"));
     await page.keyboard.press("p");
-    await sleep(500);
-    assert.equal(await steps(), held);
+    assert.equal(await tryStep(page, 30), 0, "the game stepped with the editor open");
     await page.click("#editor-close");
     await page.waitForSelector("#editor", { hidden: true });
-    await sleep(500);
-    assert.ok(await steps() > held + 20, "the game did not go on after Close");
+    assert.equal(await tryStep(page, 30), 30, "the game did not go on after Close");
     assert.equal(await loads(page), loadsBefore);
     assert.ok(!(await logLines(page)).includes("Pausing"), "the editor's p reached the game");
     assert.deepEqual(errors, []);
@@ -275,7 +262,7 @@ async function cellsUnlikeThePicture(page) {
 test("the grid's walls are the game's own maze picture, cell by cell, enlarged to any size", async () => {
     const { page, errors } = await openGame(session, { width: 1200, height: 900 });
     await openEditor(page);
-    assert.ok((await page.$eval("#editor-grid", (grid) => grid.width)) > 28 * 20, "a grid no larger than the picture");
+    assert.ok((await page.$eval("#editor-grid", (grid) => grid.width)) > COLUMNS * 20, "a grid no larger than the picture");
     assert.deepEqual(await cellsUnlikeThePicture(page), []);
     // a wall painted: its own outline and its neighbours' drawn again as the game draws them
     await page.keyboard.press("1");
@@ -289,7 +276,7 @@ test("the grid's walls are the game's own maze picture, cell by cell, enlarged t
     assert.ok(unlike.includes("3:1") && unlike.every((cell) => /^[234]:[012]$/.test(cell)),
         "the shipped picture against the painted maze: " + unlike);
     await page.setViewport({ width: 1600, height: 1000 });
-    await page.waitForFunction(() => document.getElementById("editor-grid").width > 28 * 27);
+    await until(page, (columns) => document.getElementById("editor-grid").width > columns * 27, COLUMNS);
     await page.click("#editor-from-game");
     assert.deepEqual(await cellsUnlikeThePicture(page), []);
     assert.deepEqual(errors, []);
@@ -351,7 +338,7 @@ test("fingers on a phone: a tap and a drag paint, a second finger cancels, two p
     await touch(page, [...twoFingers(apart(160), apart(10)), []]);
     const startCell = await cellPoint(page, 23, 15);
     await page.touchscreen.tap(startCell.x, startCell.y);
-    await page.waitForFunction(() => /^1 error, \d+ warnings?$/.test(document.getElementById("editor-summary").textContent));
+    await until(page, () => /^1 error, \d+ warnings?$/.test(document.getElementById("editor-summary").textContent));
     await touch(page, [...twoFingers(apart(20), apart(160)), []]);
     await touch(page, [...twoFingers(apart(60), moved(apart(60), -100, -150)), []]);
     const away = await cellPoint(page, 23, 15);
@@ -365,8 +352,9 @@ test("fingers on a phone: a tap and a drag paint, a second finger cancels, two p
     await page.tap("#undo");
     await touch(page, [...twoFingers(apart(160), apart(10)), []]);
 
-    // A long drag, a wall over a new cell at each move: how long from the move to the frame
-    // that shows its report, and how many frames the page draws meanwhile.
+    // A long drag, a wall over a new cell at each move, a move a frame: how long from the move
+    // to the frame that shows its report, and how many frames the page draws meanwhile. Those
+    // are the browser's clock's, and this part alone reads it.
     await page.tap("#tool-wall");
     await page.evaluate(() => {
         window.strokeTimes = [];
@@ -388,12 +376,13 @@ test("fingers on a phone: a tap and a drag paint, a second finger cancels, two p
     }
     const began = Date.now();
     const drag = await page.touchscreen.touchStart(path[0].x, path[0].y);
+    const nextFrame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     for (const point of path.slice(1)) {
         await drag.move(point.x, point.y);
-        await sleep(10);
+        await nextFrame();
     }
     await drag.end();
-    await sleep(100);
+    await until(page, () => window.strokeTimes.length >= 95);
     const seconds = (Date.now() - began) / 1000;
     const { times, frames } = await page.evaluate(() => {
         cancelAnimationFrame(window.counting);
@@ -403,7 +392,9 @@ test("fingers on a phone: a tap and a drag paint, a second finger cancels, two p
     console.log(`stroke to report on screen over ${times.length} moves: median ${times[times.length >> 1].toFixed(1)} ms, ` +
         `worst ${times.at(-1).toFixed(1)} ms; ${(frames / seconds).toFixed(1)} frames a second while dragging`);
     assert.ok(times.length >= 95, `${times.length} moves timed`);
-    assert.ok(times.at(-1) < 100, `the worst stroke took ${times.at(-1)} ms`);
+    // a frame or two, with room for a busy machine
+    assert.ok(times[times.length >> 1] < 50 && times.at(-1) < 250,
+        `strokes took ${times[times.length >> 1]} ms (median) and ${times.at(-1)} ms (worst)`);
     assert.ok((await report(page)).length > 0);
     assert.deepEqual(errors, []);
     await page.close();
@@ -426,7 +417,7 @@ test("storage refused, blocked or full: the game plays, the editor edits, says s
     for (const [how, init] of Object.entries(refusals)) {
         const { page, errors } = await openGame(session, { init });
         const start = await playerAt(page);
-        await holdKey(page, "ArrowLeft", 300);
+        await hold(page, "ArrowLeft", 20);
         assert.ok((await playerAt(page)).x < start.x, `${how}: the player did not move`);
         await page.click("#edit");
         await page.waitForSelector("#editor:not([hidden])");

@@ -11,7 +11,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve, assertNoViolations } from "./server.mjs";
-import { SITE, playerIn, sleep } from "./lib.mjs";
+import { SITE, CHROMIUM, gameAddress, playerIn, poll, shown } from "./lib.mjs";
 
 const VIEWPORT = { width: 800, height: 600 };
 
@@ -40,12 +40,7 @@ async function puppeteerDriver(name) {
             // no first-run pages, updates or telemetry in a test's profile
             extraPrefsFirefox: { "browser.shell.checkDefaultBrowser": false, "app.update.disabledForTesting": true },
         })
-        : await puppeteer.launch({
-            executablePath: process.env.TRAVOLK_CHROMIUM || "/usr/bin/chromium",
-            headless: true,
-            userDataDir: profile,
-            args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run"],
-        });
+        : await puppeteer.launch({ ...CHROMIUM, userDataDir: profile });
     const page = await browser.newPage();
     await page.setViewport(VIEWPORT);
     return {
@@ -104,17 +99,7 @@ async function webkitDriver() {
             request.end(data);
         });
     }
-    for (let tries = 0; ; tries++) {
-        try {
-            await call("GET", "/status");
-            break;
-        } catch (error) {
-            if (tries > 100) {
-                throw error;
-            }
-            await sleep(100);
-        }
-    }
+    await poll(() => call("GET", "/status").then(() => true), 10000, "WebKitWebDriver to answer");
     const miniBrowser = process.env.TRAVOLK_MINIBROWSER || findMiniBrowser();
     const created = await call("POST", "/session", {
         capabilities: {
@@ -165,29 +150,30 @@ export async function startEngine(name) {
         name,
         version: driver.version,
         base,
-        // the page at path, once the game has started in it
+        // the page at path, once the game has started in it, its steps held for the test
         async open(path = "") {
             await driver.goto("about:blank");
-            await driver.goto(base + path);
+            await driver.goto(gameAddress({ base }, path));
             await engine.waitFor((line) => document.getElementById("log").textContent.split("\n").includes(line),
                 "Game initialization successful");
             // the game takes the keys, as after a click on it
             await driver.run(() => document.getElementById("canvas").focus());
+            await engine.step(1);
         },
         run: driver.run,
-        // waits until fn(...args) is true in the page
-        async waitFor(fn, arg, timeout = 30000) {
-            const until = Date.now() + timeout;
-            while (!(await driver.run(fn, arg).catch(() => false))) {
-                if (Date.now() > until) {
-                    throw new Error(`${name}: waited ${timeout} ms for ${fn}`);
-                }
-                await sleep(100);
+        // waits until fn(arg) is true in the page
+        waitFor: (fn, arg, timeout = 30000) => poll(() => driver.run(fn, arg), timeout, `${name}: ${fn}`),
+        // count steps of the game at once (see lib.mjs's step)
+        async step(count) {
+            const taken = await driver.run((wanted) => Module._travolk_run_steps(wanted), count);
+            if (taken !== count) {
+                throw new Error(`${name}: the game took ${taken} of ${count} steps`);
             }
         },
         logLines: () => driver.run(() => document.getElementById("log").textContent.split("\n").filter((l) => l !== "")),
         // The game's frame as a PNG file: the window's picture cut to the canvas.
         async frame(file = join(work, "frame.png")) {
+            await driver.run(shown);
             const box = await driver.run(() => {
                 const rect = document.getElementById("canvas").getBoundingClientRect();
                 return { x: Math.round(rect.x), y: Math.round(rect.y), width: Math.round(rect.width),
@@ -198,16 +184,18 @@ export async function startEngine(name) {
             execFileSync("convert", [whole, "-crop", `${box.width}x${box.height}+${box.x}+${box.y}`, "+repage", file]);
             return file;
         },
-        // where the player's colour starts in the frame, and when
-        async playerAt() {
-            const before = Date.now();
-            const file = await engine.frame();
-            const time = (before + Date.now()) / 2;
-            return { ...playerIn(readFileSync(file)), time };
-        },
-        async hold(key, ms = 150) {
+        // where the player's colour starts in the frame
+        playerAt: async () => playerIn(readFileSync(await engine.frame())),
+        // a key held for steps of the game, then let go and the release seen
+        async hold(key, steps = 10) {
             await driver.keyDown(key);
-            await sleep(ms);
+            await engine.step(steps);
+            await driver.keyUp(key);
+            await engine.step(1);
+        },
+        // a key pressed and let go, with no step between (the page's keys, not the game's)
+        async press(key) {
+            await driver.keyDown(key);
             await driver.keyUp(key);
         },
         keyDown: driver.keyDown,

@@ -8,12 +8,10 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framesDiffer, desktopReference, withoutDecisions, sleep } from "./lib.mjs";
+import { framesDiffer, desktopReference, withoutDecisions, poll, SOURCE, STEP_PX } from "./lib.mjs";
 import { startEngine } from "./engines.mjs";
 
-const SOURCE = join(import.meta.dirname, "..", "..");
 const ENGINES = (process.env.TRAVOLK_ENGINES ?? "firefox webkit").split(" ").filter((name) => name !== "");
-const DESKTOP_SPEED = 62.5; // px/s
 const work = mkdtempSync(join(tmpdir(), "travolk-engines-"));
 const reportText = (engine) => engine.run(() => document.getElementById("maze-report").textContent);
 
@@ -60,28 +58,26 @@ for (const name of ENGINES) {
             const startup = withoutDecisions(lines.slice(0, lines.indexOf("Game initialization successful") + 1));
             const desktop = readFileSync(join(work, "shipped", "startup.log"), "latin1").split("\n").filter((l) => l !== "");
             assert.deepEqual(startup, desktop);
-            await sleep(1000 - (Date.now() - started) % 1000);
+            await engine.step(60); // the desktop's frame is a second's
             assert.equal(framesDiffer(join(work, "shipped", "desktop.png"), await engine.frame()), false);
         });
 
-        test("keys move the player at the desktop's speed, and p pauses", async () => {
+        test("keys move the player a pixel a step, and p pauses", async () => {
             await engine.open();
             const start = await engine.playerAt();
-            await engine.hold("ArrowLeft", 400);
+            await engine.hold("ArrowLeft", 25);
             assert.ok((await engine.playerAt()).x < start.x, "the left arrow did not move the player left");
-            await engine.hold("ArrowRight", 150);
-            await sleep(300);
+            await engine.hold("ArrowRight", 5);
+            await engine.step(20);
             const from = await engine.playerAt();
-            await sleep(1500);
+            await engine.step(60);
             const to = await engine.playerAt();
-            const speed = (to.x - from.x) / ((to.time - from.time) / 1000);
-            console.log(`${name}: player speed ${speed.toFixed(1)} px/s (the desktop's ${DESKTOP_SPEED})`);
-            assert.ok(Math.abs(speed - DESKTOP_SPEED) / DESKTOP_SPEED <= 0.05, `speed ${speed}`);
+            assert.equal(to.x - from.x, 60 * STEP_PX, `from ${from.x} to ${to.x} in 60 steps`);
 
             await engine.hold("p");
             await engine.waitFor((line) => document.getElementById("log").textContent.split("\n").includes(line), "Pausing");
             const paused = await engine.playerAt();
-            await engine.hold("ArrowLeft", 400);
+            await engine.hold("ArrowLeft", 25);
             assert.equal((await engine.playerAt()).x, paused.x, "the player moved while paused");
             await engine.hold("p");
             await engine.waitFor((line) => document.getElementById("log").textContent.split("\n").includes(line),
@@ -93,7 +89,7 @@ for (const name of ENGINES) {
             await engine.run(dropFile, "long-hall", readFileSync(join(SOURCE, "mazes", "long-hall"), "latin1"));
             await engine.waitFor(() => document.getElementById("maze-report").textContent !== "");
             assert.equal(await reportText(engine), "long-hall: playing it");
-            await sleep(1000);
+            await engine.step(60); // the new game starts at the next step, and the desktop's frame is a second's
             assert.equal(framesDiffer(join(work, "long-hall", "desktop.png"), await engine.frame()), false);
             const link = await engine.run(() => document.getElementById("share-link").href);
             assert.match(link, /#maze=1\.[A-Za-z0-9_-]+$/);
@@ -107,19 +103,19 @@ for (const name of ENGINES) {
             await engine.waitFor(() => !document.getElementById("editor").hidden);
             await engine.run(() => document.getElementById("editor-from-game").click());
             await engine.run(() => document.getElementById("editor-grid").focus());
-            await engine.hold("1");
+            await engine.press("1");
             for (let row = 0; row < 23; row++) {
-                await engine.hold("ArrowDown", 10);
+                await engine.press("ArrowDown");
             }
             for (let column = 0; column < 15; column++) {
-                await engine.hold("ArrowRight", 10);
+                await engine.press("ArrowRight");
             }
-            await engine.hold("Enter");
+            await engine.press("Enter");
             await engine.waitFor(() => document.getElementById("editor-report").textContent.includes("error"));
             const findings = await engine.run(() => [...document.querySelectorAll("#editor-report li")].map((item) => item.textContent));
             assert.equal(findings[0], "24:16: error: the player's start is not free");
             assert.equal(await engine.run(() => document.getElementById("editor-play").disabled), true);
-            await engine.hold("Escape");
+            await engine.press("Escape");
             await engine.waitFor(() => document.getElementById("editor").hidden);
         });
 
@@ -138,10 +134,12 @@ for (const name of ENGINES) {
             await engine.waitFor(() => /graphics away/.test(document.getElementById("away-note").textContent));
             await engine.run(() => window.contextLoss.restoreContext());
             await engine.waitFor(() => /^Paused while the graphics/.test(document.getElementById("away-note").textContent));
-            // the note aside, and time for the engine's shot of the window to show it gone
+            // once the game steps again it draws its frame; the note aside, until the engine's
+            // shot of the window shows it gone
+            await engine.waitFor(() => Module._travolk_run_steps(1) === 1);
             await engine.run(() => (document.getElementById("away-note").style.visibility = "hidden"));
-            await sleep(800);
-            assert.equal(framesDiffer(before, await engine.frame(join(work, `${name}-after-loss.png`))), false);
+            await poll(async () => !framesDiffer(before, await engine.frame(join(work, `${name}-after-loss.png`))), 10000,
+                `${name}: the frame as before the loss`);
             assert.ok((await engine.logLines()).includes("Pausing"));
             assert.deepEqual(await engine.run(() => window.pageErrors), []);
         });

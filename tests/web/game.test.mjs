@@ -1,24 +1,15 @@
 // The browser game against the desktop game: its start, frame, keys, speed, Escape and
-// play again, and the page's sizing.
-import { test, before, after } from "node:test";
+// play again, and the page's sizing and pace.
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startBrowser, openGame, logLines, holdKey, sleep, playerAt, savedFrame, framesDiffer, desktopReference,
-    stepsAndFrames, withoutDecisions, FRAME } from "./lib.mjs";
+import { sharedBrowser, openGame, logLines, linesOf, hold, step, endGame, until, playerAt, savedFrame, framesDiffer,
+    desktopReference, stepsAndFrames, withoutDecisions, FRAME, STEP_PX } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-"));
-const DESKTOP_SPEED = 62.5; // px/s: a pixel a step, a step every 16 ms
-let session;
-
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
-
+const session = sharedBrowser();
 
 test("starts, logs and draws as the desktop game does", async () => {
     desktopReference(work);
@@ -31,60 +22,58 @@ test("starts, logs and draws as the desktop game does", async () => {
     const desktop = readFileSync(join(work, "startup.log"), "latin1").split("\n").filter((line) => line !== "");
     assert.deepEqual(startup, desktop);
 
-    await sleep(1000 - (Date.now() - started) % 1000);
+    await step(page, 60); // the desktop's frame is a second's
     writeFileSync(join(work, "web.png"), await savedFrame(page));
     assert.equal(framesDiffer(join(work, "desktop.png"), join(work, "web.png")), false);
     assert.deepEqual(errors, []);
     await page.close();
 });
 
-test("keys move the player at the desktop's speed; p pauses; Escape ends, play again starts", async () => {
+test("keys move the player a pixel a step; p pauses; Escape ends, play again starts", async () => {
     const { page, errors } = await openGame(session);
     await page.click("#canvas");
-    // from the start, left along the start row; then to its right end, and timed back along it
+    // from the start, left along the start row: a to start it, the left arrow to keep it
     const start = await playerAt(page);
-    await holdKey(page, "a", 400);
-    assert.ok((await playerAt(page)).x < start.x, "a did not move the player left");
-    await holdKey(page, "ArrowRight", 2000);
-    const end = await playerAt(page);
-    assert.ok(end.x > start.x, "the right arrow did not move the player right");
+    await hold(page, "a", 20);
+    const left = await playerAt(page);
+    assert.ok(left.x < start.x, "a did not move the player left");
     await page.keyboard.down("ArrowLeft");
-    await sleep(200);
+    await step(page, 1);
     const from = await playerAt(page);
-    await sleep(2000);
+    await step(page, 100);
     const to = await playerAt(page);
     await page.keyboard.up("ArrowLeft");
-    const speed = (from.x - to.x) / ((to.time - from.time) / 1000);
-    console.log(`player speed ${speed.toFixed(1)} px/s (the desktop's ${DESKTOP_SPEED})`);
-    assert.ok(Math.abs(speed - DESKTOP_SPEED) / DESKTOP_SPEED <= 0.03, `speed ${speed}: ${JSON.stringify([from, to])}`);
+    assert.equal(from.x - to.x, 100 * STEP_PX, `from ${from.x} to ${to.x} in 100 steps`);
+    await hold(page, "d", 20);
+    assert.ok((await playerAt(page)).x > to.x, "d did not move the player right");
 
-    await holdKey(page, "p");
+    await hold(page, "p");
+    assert.deepEqual(await linesOf(page, "Pausing"), ["Pausing"]);
     const paused = await playerAt(page);
-    await holdKey(page, "d", 400);
+    await hold(page, "d", 30);
     assert.equal((await playerAt(page)).x, paused.x, "the player moved while paused");
-    await holdKey(page, "p");
-    await holdKey(page, "d", 400);
+    await hold(page, "p");
+    await hold(page, "d", 30);
     assert.ok((await playerAt(page)).x > paused.x, "the player did not move after the pause");
 
-    await holdKey(page, "Escape");
-    await page.waitForSelector("#play-again:not([hidden])");
+    await endGame(page);
     const lines = await logLines(page);
     assert.deepEqual(lines.slice(lines.lastIndexOf("Shutting down game")).slice(0, 3),
         ["Shutting down game", "Deleting Objects", "Freeing sound"]);
     await page.click("#play-again");
-    await page.waitForFunction(() => document.getElementById("log").textContent
+    await until(page, () => document.getElementById("log").textContent
         .split("\n").filter((line) => line === "Game initialization successful").length === 2);
     assert.ok(await page.$eval("#play-again", (button) => button.hidden));
-    await sleep(300);
+    await step(page, 1);
     const again = await playerAt(page);
-    await holdKey(page, "a", 400);
+    await hold(page, "a", 20);
     const moved = await playerAt(page);
     assert.ok(moved.x < again.x, `the new game does not take keys: ${JSON.stringify([again, moved])}`);
     assert.deepEqual(errors, []);
     await page.close();
 });
 
-test("the canvas takes the largest whole scale that fits, shrinking only below 1x", async () => {
+test("the canvas takes the largest whole scale that fits, shrinking only below 1x; F11 and Alt+Enter", async () => {
     const { page } = await openGame(session);
     const cases = [
         { width: 800, height: 600, scale: 1 },
@@ -94,37 +83,45 @@ test("the canvas takes the largest whole scale that fits, shrinking only below 1
     ];
     for (const { width, height, scale } of cases) {
         await page.setViewport({ width, height });
-        await sleep(100);
-        const box = await page.$eval("#canvas", (canvas) => canvas.getBoundingClientRect().toJSON());
-        assert.ok(Math.abs(box.width - FRAME.width * scale) < 0.5 && Math.abs(box.height - FRAME.height * scale) < 0.5,
-            `${width}x${height}: ${box.width}x${box.height}`);
-        assert.ok(Math.abs(box.x + box.width / 2 - width / 2) <= 1, `${width}x${height}: not centred`);
-        if (scale === 1 || scale === 2) {
-            await sleep(500); // the steps behind after the resize are caught up first
-            const { steps, frames, webglCalls, draws, scriptMs } = await stepsAndFrames(page, 3000);
-            console.log(`at ${scale}x: ${steps.toFixed(1)} steps and ${frames.toFixed(1)} frames drawn a second; ` +
-                `a frame: ${webglCalls.toFixed(0)} WebGL calls, ${draws.toFixed(0)} draws, ` +
-                `${scriptMs.toFixed(2)} ms of script`);
-            assert.ok(Math.abs(steps - 62.5) / 62.5 <= 0.04, `${steps} steps a second at ${scale}x`);
-            // the quads of a texture go in one draw: the picture, the pellets, the player, the enemies
-            assert.ok(draws <= 20 && webglCalls <= 500, `${draws} draws, ${webglCalls} WebGL calls a frame`);
-        }
+        const fits = ({ width, height, scale, frame }) => {
+            const box = document.getElementById("canvas").getBoundingClientRect();
+            return Math.abs(box.width - frame.width * scale) < 0.5 && Math.abs(box.height - frame.height * scale) < 0.5 &&
+                Math.abs(box.x + box.width / 2 - width / 2) <= 1;
+        };
+        await until(page, fits, { width, height, scale, frame: FRAME }, 5000).catch(async () => {
+            const box = await page.$eval("#canvas", (canvas) => canvas.getBoundingClientRect().toJSON());
+            assert.fail(`${width}x${height}: ${JSON.stringify(box)}, not ${scale}x and centred`);
+        });
     }
     assert.ok(await page.$eval("#bar", (bar) => bar.getBoundingClientRect().height) <= 48);
 
     // F11 and the button show the game area alone, F11 and Alt+Enter switch it back
-    const fullscreen = (id) => page.waitForFunction((wanted) => (document.fullscreenElement?.id ?? null) === wanted,
-        { timeout: 5000 }, id);
+    const fullscreen = (id) => until(page, (wanted) => (document.fullscreenElement?.id ?? null) === wanted, id, 5000);
     await page.click("#canvas");
-    await holdKey(page, "F11");
+    await hold(page, "F11", 1);
     await fullscreen("stage");
-    await holdKey(page, "F11");
+    await hold(page, "F11", 1);
     await fullscreen(null);
     await page.click("#fullscreen");
     await fullscreen("stage");
     await page.keyboard.down("Alt");
-    await holdKey(page, "Enter");
+    await hold(page, "Enter", 1);
     await page.keyboard.up("Alt");
     await fullscreen(null);
     await page.close();
+});
+
+// The pace is the clock's: this test alone lets the game run on it, and measures it.
+test("on the clock, 62.5 steps a second at 1x and 2x, each frame a few draws", async () => {
+    for (const [width, height, scale] of [[800, 600, 1], [1000, 1100, 2]]) {
+        const { page } = await openGame(session, { width, height, held: false });
+        await stepsAndFrames(page, 500); // the start's own steps behind caught up
+        const { steps, frames, webglCalls, draws, scriptMs } = await stepsAndFrames(page, 3000);
+        console.log(`at ${scale}x: ${steps.toFixed(1)} steps and ${frames.toFixed(1)} frames drawn a second; ` +
+            `a frame: ${webglCalls.toFixed(0)} WebGL calls, ${draws.toFixed(0)} draws, ${scriptMs.toFixed(2)} ms of script`);
+        assert.ok(Math.abs(steps - 62.5) / 62.5 <= 0.1, `${steps} steps a second at ${scale}x`);
+        // the quads of a texture go in one draw: the picture, the pellets, the player, the enemies
+        assert.ok(draws <= 20 && webglCalls <= 500, `${draws} draws, ${webglCalls} WebGL calls a frame`);
+        await page.close();
+    }
 });

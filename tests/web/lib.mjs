@@ -1,6 +1,8 @@
-// What the browser tests share: the site served, Debian's Chromium headless, the page's
-// log, keys held as a player holds them, and the frame as pixels.
+// What the browser tests share: the site served, Debian's Chromium headless, a page whose
+// game takes its steps when the test asks (?steps=held), the page's log, keys held for a
+// number of steps, the frame as pixels, and the one way to wait for what the page shows.
 import puppeteer from "puppeteer-core";
+import { before, after } from "node:test";
 import { execFileSync } from "node:child_process";
 import { serve, assertNoViolations } from "./server.mjs";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -8,27 +10,32 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 export const SITE = process.env.TRAVOLK_SITE;
+export const SOURCE = join(import.meta.dirname, "..", "..");
 // the frame's size, as the build wrote it into the page
 const canvasTag = readFileSync(join(SITE, "index.html"), "utf8").match(/<canvas [^>]*width="(\d+)" height="(\d+)"/);
 export const FRAME = { width: Number(canvasTag[1]), height: Number(canvasTag[2]) };
+// a pixel a step: the player's speed
+export const STEP_PX = 1;
 
-// The browser, with Chromium's switches args besides the tests' own. Closing it fails
-// when the page's policy was violated meanwhile.
+// Debian's Chromium as every test starts it: no sandbox (root), WebGL on SwiftShader, none of
+// its own network, and no throttling of a page in the background
+export const CHROMIUM = {
+    executablePath: process.env.TRAVOLK_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--no-first-run", "--disable-quic", "--disable-background-timer-throttling",
+        "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"],
+};
+
+// The browser, with Chromium's switches args besides the tests' own, and the site served.
+// Closing it fails when the page's policy was violated meanwhile.
 export async function startBrowser(args = []) {
     const server = await serve(SITE, { watchPolicy: true });
     const profile = mkdtempSync(join(tmpdir(), "travolk-chromium-"));
-    const browser = await puppeteer.launch({
-        executablePath: process.env.TRAVOLK_CHROMIUM || "/usr/bin/chromium",
-        headless: true,
-        userDataDir: profile,
-        args: ["--no-sandbox", "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--no-first-run", "--disable-quic", "--disable-background-timer-throttling",
-               "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows", ...args],
-    });
-    const base = `http://127.0.0.1:${server.address().port}/`;
+    const browser = await puppeteer.launch({ ...CHROMIUM, userDataDir: profile, args: [...CHROMIUM.args, ...args] });
     return {
-        base,
+        base: `http://127.0.0.1:${server.address().port}/`,
         browser,
         server,
         async close() {
@@ -41,12 +48,137 @@ export async function startBrowser(args = []) {
     };
 }
 
+// One browser for every test of a file, its fields there once the tests run; setUp(session),
+// when given, runs once it has started.
+export function sharedBrowser(args = [], setUp = async () => {}) {
+    const session = {};
+    before(async () => setUp(Object.assign(session, await startBrowser(args))));
+    after(() => session.close());
+    return session;
+}
+
+// The page's address for path ("", "?seed=7", "#maze=..."): with held, its game steps only
+// when the test asks.
+export function gameAddress(session, path = "", held = true) {
+    const address = new URL(path, session.base);
+    if (held) {
+        address.searchParams.set("steps", "held");
+    }
+    return address.href;
+}
+
+// A page at the given size (a phone's with PHONE), opened at path after the script init has
+// run in it, its errors collected, once its game has started. Unless held is false, its
+// game steps only through step(): a test of pacing alone runs it on the clock.
+export async function openGame(session, { width = 800, height = 600, path = "", screen = {}, init, held = true } = {}) {
+    const page = await session.browser.newPage();
+    await page.setViewport({ width, height, ...screen });
+    if (init) {
+        await page.evaluateOnNewDocument(init);
+    }
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(String(error)));
+    await page.goto(gameAddress(session, path, held));
+    await waitForLine(page, "Game initialization successful");
+    if (held) {
+        await step(page, 1); // the first frame drawn
+    }
+    return { page, errors };
+}
+
+// Polls check (async) every 20 ms until it gives something true, and gives that; fails
+// after timeout ms. The one way the tests wait.
+export async function poll(check, timeout = 20000, what = String(check)) {
+    const until = Date.now() + timeout;
+    for (;;) {
+        const value = await check().catch(() => false);
+        if (value) {
+            return value;
+        }
+        if (Date.now() > until) {
+            throw new Error(`waited ${timeout} ms for ${what}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+// until fn(arg) is true in the page (a page being loaded is not yet)
+export function until(page, fn, arg, timeout) {
+    return poll(() => page.evaluate(fn, arg), timeout, String(fn));
+}
+
+export async function waitForLine(page, line, timeout) {
+    await until(page, (wanted) => document.getElementById("log").textContent.split("\n").includes(wanted), line, timeout);
+}
+
+export async function logLines(page) {
+    return (await page.$eval("#log", (log) => log.textContent)).split("\n").filter((line) => line !== "");
+}
+
+// the log's lines that are line, or that match it (a RegExp)
+export async function linesOf(page, line) {
+    const matches = line instanceof RegExp ? (each) => line.test(each) : (each) => each === line;
+    return (await logLines(page)).filter(matches);
+}
+
+// the pauses and goings-on the game logged; the times it loaded its maze
+export const pauses = (page) => linesOf(page, /^(Not pausing|Pausing)$/);
+export const loads = async (page) => (await linesOf(page, "EOF reached")).length;
+
+// the start-up lines without the enemies' random choices (a number a line)
+export const withoutDecisions = (lines) => lines.filter((line) => !/^[0-9]+$/.test(line));
+
+export const stepsTaken = (page) => page.evaluate(() => Module._travolk_steps_taken());
+
+// Count steps of a held game at once, the last drawn; keys pressed before are seen by the
+// first. The steps taken: none while the page holds the game.
+export function tryStep(page, count) {
+    return page.evaluate((wanted) => Module._travolk_run_steps(wanted), count);
+}
+
+export async function step(page, count) {
+    const taken = await tryStep(page, count);
+    if (taken !== count) {
+        throw new Error(`the game took ${taken} of ${count} steps`);
+    }
+}
+
+// A key held for steps, then let go and the release seen.
+export async function hold(page, key, steps = 10) {
+    await page.keyboard.down(key);
+    await step(page, steps);
+    await page.keyboard.up(key);
+    await step(page, 1);
+}
+
+// Escape held until the game has ended, and Play again is offered.
+export async function endGame(page) {
+    await page.keyboard.down("Escape");
+    const taken = await tryStep(page, 5);
+    await page.keyboard.up("Escape");
+    if (taken === 5) {
+        throw new Error("Escape did not end the game");
+    }
+    await page.waitForSelector("#play-again:not([hidden])");
+}
+
+// What the game says a maze is: { rows, columns, cell, letters, places }.
+export const mazeRules = (page) => page.evaluate(() => JSON.parse(Module.ccall("travolk_maze_rules", "string", [], [])));
+
 // A standard gamepad that a test connects, presses and lets go (window.testPad), in place
 // of the browser's: run in the page before its scripts.
 export function stubGamepad() {
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
     window.testPad = { id: "test pad", index: 0, connected: false, mapping: "standard", axes: [0, 0, 0, 0], buttons };
     navigator.getGamepads = () => [window.testPad.connected ? window.testPad : null];
+}
+
+// The page reads the gamepads at its animation frames: change(page's window) made, and
+// seen by the page and by steps of the game.
+export async function setPad(page, change, steps = 1) {
+    await page.evaluate(change);
+    await page.evaluate(shown);
+    await step(page, steps);
 }
 
 // A phone's screen: touch, three screen pixels a CSS pixel.
@@ -63,7 +195,8 @@ export async function touch(page, steps) {
     for (const step of steps) {
         const touchPoints = step.map(({ x, y }, id) => ({ x: Math.round(x), y: Math.round(y), id }));
         if (touchPoints.length === 0 && last.length > 1) {
-            await sleep(150);
+            // a touch's speed is the browser's clock's: the fingers' rest lasts a while
+            await new Promise((resolve) => setTimeout(resolve, 150));
             await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: last });
         }
         const type = touchPoints.length === 0 ? "touchEnd" : touchPoints.length > last.length ? "touchStart" : "touchMove";
@@ -79,52 +212,12 @@ export function twoFingers(from, to, steps = 8) {
     return Array.from({ length: steps + 1 }, (_, step) => [0, 1].map((i) => between(from[i], to[i], step / steps)));
 }
 
-// a page at the given size (a phone's with PHONE), opened at path after the script init
-// has run in it, its log lines collected
-export async function openGame(session, { width = 800, height = 600, path = "", screen = {}, init } = {}) {
-    const page = await session.browser.newPage();
-    await page.setViewport({ width, height, ...screen });
-    if (init) {
-        await page.evaluateOnNewDocument(init);
-    }
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(String(error)));
-    await page.goto(session.base + path);
-    await waitForLine(page, "Game initialization successful");
-    return { page, errors };
-}
-
-// the start-up lines without the enemies' random choices (a number a line)
-export const withoutDecisions = (lines) => lines.filter((line) => !/^[0-9]+$/.test(line));
-
-export async function logLines(page) {
-    return (await page.$eval("#log", (log) => log.textContent)).split("\n").filter((line) => line !== "");
-}
-
-export async function waitForLine(page, line, timeout = 20000) {
-    await page.waitForFunction((wanted) => document.getElementById("log").textContent.split("\n").includes(wanted),
-        { timeout, polling: 50 }, line);
-}
-
-// Held for ms, as a player's press lasts more than a frame.
-export async function holdKey(page, key, ms = 120) {
-    await page.keyboard.down(key);
-    await new Promise((resolve) => setTimeout(resolve, ms));
-    await page.keyboard.up(key);
-}
-
-export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Until the game has taken count more steps (within timeout ms): it has seen every key
-// pressed or let go before, and it runs.
-export async function afterSteps(page, count, timeout = 30000) {
-    const before = await page.evaluate(() => Module._travolk_steps_taken());
-    await page.waitForFunction((wanted) => Module._travolk_steps_taken() >= wanted, { polling: 10, timeout },
-        before + count);
-}
+// Once the browser has shown what the page drew last: two animation frames on.
+export const shown = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 
 // The frame as the page shows it at 1x, as a PNG.
 export async function savedFrame(page) {
+    await page.evaluate(shown);
     const canvas = await page.$("#canvas");
     return canvas.screenshot({ type: "png" });
 }
@@ -139,13 +232,9 @@ export function playerIn(png) {
     return { x, y };
 }
 
-// Where the player is in the frame as the page shows it, and when: the middle of the
-// screenshot's time, in ms.
+// where the player is in the frame as the page shows it
 export async function playerAt(page) {
-    const before = Date.now();
-    const shot = await savedFrame(page);
-    const time = (before + Date.now()) / 2;
-    return { ...playerIn(shot), time };
+    return playerIn(await savedFrame(page));
 }
 
 // Same pictures: two frames differ only where the four wandering enemies are, 13 x 13
@@ -169,9 +258,10 @@ export function desktopReference(folder, maze) {
         ...(maze ? [maze] : [])], { stdio: "inherit" });
 }
 
-// Over ms: the game's logic steps and the frames it drew (one clear of the canvas each, at
-// the start of the frame), both a second; per frame drawn, the WebGL calls and the draw
-// calls among them; and the median script time of an animation frame's callbacks in ms.
+// A page's pace on the clock, the one thing a held game cannot show. Over ms: the game's
+// logic steps and the frames it drew (one clear of the canvas each, at the start of the
+// frame), both a second; per frame drawn, the WebGL calls and the draw calls among them;
+// and the median script time of an animation frame's callbacks in ms.
 export async function stepsAndFrames(page, ms = 2000) {
     return page.evaluate((span) => new Promise((resolve) => {
         const gl = Module.ctx;

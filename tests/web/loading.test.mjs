@@ -3,7 +3,7 @@
 // seed as the command line's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, waitForLine, logLines, sleep, afterSteps } from "./lib.mjs";
+import { startBrowser, openGame, waitForLine, until, linesOf, step, stepsTaken } from "./lib.mjs";
 
 const statusText = (page) => page.$eval("#status", (status) => (status.hidden ? "" : status.textContent));
 
@@ -28,7 +28,7 @@ test("a slow network shows the progress; an error stops the game with a way to p
     await page.emulateNetworkConditions(null);
     // the site kept for offline play first, so that Play again's reload never meets the
     // worker taking the page over halfway
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await until(page, () => navigator.serviceWorker.controller !== null, undefined, 30000);
 
     const errors = [];
     page.on("pageerror", (error) => errors.push(String(error)));
@@ -71,35 +71,35 @@ test("back after another page returns to the game running, from the back/forward
     await waitForLine(page, "Game initialization successful");
     // a worker that takes the page in hand while it is away evicts it from the cache: the
     // page left once its worker keeps the site, as after the first seconds of a visit
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await until(page, () => navigator.serviceWorker.controller !== null);
     await page.goto(session.base + "licences/README.txt");
     await page.goBack();
     assert.equal(await page.evaluate(() => window.restoredFromCache), true, "the page was loaded again");
-    await afterSteps(page, 11, 5000);
+    // running: it steps on by itself, on the clock
+    await until(page, (before) => Module._travolk_steps_taken() > before + 10, await stepsTaken(page), 5000);
 });
 
 test("?seed=N plays the same game again and another seed another; a malformed seed is the game's error", async (t) => {
     const session = await startBrowser();
     t.after(() => session.close());
-    // the enemies' decisions (the log's lines of digits) of a game left alone for 4 s, before
-    // the second enemy comes out at a moment of the clock's
+    // the enemies' decisions (the log's lines of digits) of a game left alone for 250 steps, the
+    // second enemy out among them
     const decisions = async (seed) => {
         const { page } = await openGame(session, { path: `?seed=${seed}` });
-        await sleep(4000);
-        const lines = (await logLines(page)).filter((line) => /^[0-9]+$/.test(line));
+        await step(page, 250);
+        const lines = await linesOf(page, /^[0-9]+$/);
         await page.close();
         return lines;
     };
     const [first, again, other] = [await decisions(42), await decisions(42), await decisions(43)];
-    const common = Math.min(first.length, again.length, other.length);
-    assert.ok(common >= 5, `${common} decisions`);
-    assert.deepEqual(again.slice(0, common), first.slice(0, common));
-    assert.notDeepEqual(other.slice(0, common), first.slice(0, common));
+    assert.ok(first.length >= 5, `${first.length} decisions`);
+    assert.deepEqual(again, first);
+    assert.notDeepEqual(other.slice(0, first.length), first);
 
     const page = await session.browser.newPage();
     await page.goto(session.base + "?seed=4294967296");
     await page.waitForSelector("#status:not([hidden])");
-    await page.waitForFunction(() => /^The game stopped with an error/.test(document.getElementById("status").textContent));
+    await until(page, () => /^The game stopped with an error/.test(document.getElementById("status").textContent));
     assert.equal(await statusText(page), "The game stopped with an error. Error: --seed needs a whole number from 0 to " +
         "4294967295. Play again starts it afresh.");
 });

@@ -1,23 +1,16 @@
 // Mazes handed to the page: a file checked by the maze tool's rules and played as the
 // desktop plays it, the link that shares it, and every kind of bad input.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startBrowser, openGame, logLines, holdKey, sleep, framesDiffer, desktopReference } from "./lib.mjs";
+import { sharedBrowser, openGame, logLines, loads, step, endGame, framesDiffer, desktopReference,
+    SOURCE } from "./lib.mjs";
 
-const SOURCE = join(import.meta.dirname, "..", "..");
 const work = mkdtempSync(join(tmpdir(), "travolk-web-maze-"));
 const good = join(SOURCE, "mazes", "long-hall");
-let session;
-
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
+const session = sharedBrowser();
 
 function file(name, content) {
     const path = join(work, name);
@@ -33,15 +26,12 @@ async function load(page, path) {
     return page.$eval("#maze-report", (report) => report.textContent);
 }
 
-const loads = async (page) => (await logLines(page)).filter((line) => line === "EOF reached").length;
-
 test("a playable maze file plays at once as the desktop plays it, and its link shares it", async () => {
     desktopReference(work, good);
     const { page, errors } = await openGame(session);
     assert.equal(await load(page, good), "long-hall: playing it");
-    await page.waitForFunction(() => document.getElementById("log").textContent.split("\n")
-        .filter((line) => line === "EOF reached").length === 2);
-    await sleep(1000);
+    await step(page, 60); // the new game starts at the next step, and the desktop's frame is a second's
+    assert.equal(await loads(page), 2);
     const played = join(work, "played.png");
     writeFileSync(played, await (await page.$("#canvas")).screenshot());
     assert.equal(framesDiffer(join(work, "desktop.png"), played), false);
@@ -51,14 +41,13 @@ test("a playable maze file plays at once as the desktop plays it, and its link s
     assert.ok(link.length < session.base.length + 320, `a long link: ${link.length}`);
     const shared = await openGame(session, { path: link.slice(session.base.length) });
     assert.equal(await shared.page.$eval("#maze-report", (report) => report.textContent), "linked maze: playing it");
-    await sleep(1000);
+    await step(shared.page, 60);
     const linked = join(work, "linked.png");
     writeFileSync(linked, await (await shared.page.$("#canvas")).screenshot());
     assert.equal(framesDiffer(join(work, "desktop.png"), linked), false);
     // after Escape, a maze file starts a new game
     await shared.page.click("#canvas");
-    await holdKey(shared.page, "Escape");
-    await shared.page.waitForSelector("#play-again:not([hidden])");
+    await endGame(shared.page);
     assert.equal(await load(shared.page, join(SOURCE, "mazes", "crossroads")), "crossroads: playing it");
     await shared.page.waitForSelector("#play-again", { hidden: true });
     assert.deepEqual([...errors, ...shared.errors], []);
@@ -81,7 +70,7 @@ test("bad files get a clear line and leave the running game alone", async () => 
         assert.match(await load(page, file(name, content)), expected, name);
         assert.ok(await page.$eval("#maze-report", (report) => report.classList.contains("bad")), name);
     }
-    await sleep(300);
+    await step(page, 20);
     assert.equal(await loads(page), 1, "a bad file started a new game");
     assert.ok((await logLines(page)).includes("Game initialization successful"));
     assert.deepEqual(errors, []);

@@ -5,10 +5,10 @@ import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startBrowser, openGame, waitForLine, SITE } from "./lib.mjs";
+import { startBrowser, openGame, waitForLine, until, SITE } from "./lib.mjs";
 
 // once the worker has kept the site and controls the page
-const kept = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+const kept = (page) => until(page, () => navigator.serviceWorker.controller !== null, undefined, 30000);
 
 test("installable, and the game and a shared maze play with the server gone", async (t) => {
     const session = await startBrowser();

@@ -3,9 +3,9 @@
 // editor is a finger's size, 8 px or more from the next, on the screen and inside the safe
 // area; nothing scrolls sideways; the editor opens with cells a fingertip hits, sharp, on
 // the player's start.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, PHONE } from "./lib.mjs";
+import { sharedBrowser, openGame, mazeRules, PHONE } from "./lib.mjs";
 
 const FINGER_PX = 44;
 const APART_PX = 8;
@@ -16,13 +16,7 @@ const SCREENS = PHONES.flatMap(([width, height]) => [
     { width: height, height: width, safe: { top: 0, bottom: 21, left: 47, right: 47 } },
 ]);
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
+const session = sharedBrowser();
 
 // the boxes of the controls shown under a selector, by name
 const targets = (page, selector) => page.$$eval(selector, (found) => found.filter((each) => each.getClientRects().length > 0)
@@ -80,13 +74,13 @@ for (const screen of SCREENS) {
         // cells of 24 px or more, drawn a screen pixel each, the player's start in sight
         const grid = await page.$eval("#editor-grid", (canvas) => ({ ...canvas.getBoundingClientRect().toJSON(),
             pixels: canvas.width, area: canvas.parentElement.getBoundingClientRect().toJSON() }));
-        const cell = grid.width / 28;
+        const rules = await mazeRules(page);
+        const cell = grid.width / rules.columns;
         console.log(`${screen.width} x ${screen.height}: ${bar.length + menu.length + tools.length + more.length} targets ` +
             `of the bar and the editor checked; editor cells of ${cell} px`);
         assert.ok(cell >= 24, `cells of ${cell} px`);
         assert.equal(grid.pixels, Math.round(grid.width * PHONE.deviceScaleFactor));
-        const place = await page.evaluate(() => JSON.parse(Module.ccall("travolk_maze_rules", "string", [], []))
-            .places.find((each) => each.kind === "player-start"));
+        const place = rules.places.find((each) => each.kind === "player-start");
         const start = { x: grid.left + (place.column + 0.5) * cell, y: grid.top + (place.row + 0.5) * cell };
         assert.ok(start.x > grid.area.left && start.x < grid.area.right && start.y > grid.area.top && start.y < grid.area.bottom,
             `the start at ${JSON.stringify(start)}, the area ${JSON.stringify(grid.area)}`);

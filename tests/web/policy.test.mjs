@@ -1,25 +1,18 @@
 // The page's policy holds: a script put into the page does not run, script addresses and
 // code reach the DOM only through the page's own Trusted Types policy, the shipped scripts
 // make no code at run time, and csp_evaluator finds no severe weakness in the policy.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { CspEvaluator } from "csp_evaluator/dist/evaluator.js";
 import { CspParser } from "csp_evaluator/dist/parser.js";
 import { Severity } from "csp_evaluator/dist/finding.js";
-import { startBrowser, openGame, SITE } from "./lib.mjs";
+import { sharedBrowser, openGame, SITE } from "./lib.mjs";
 
 const policy = readFileSync(join(SITE, "index.html"), "utf8")
     .match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
-let session;
-
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session.close();
-});
+const session = sharedBrowser();
 
 test("a script put into the page does not run, nor code or addresses it makes", async () => {
     session.server.inject = '<script>window.injected = "ran";</script>\n';
