@@ -14,6 +14,7 @@ while [ $SECONDS -lt $end ]; do
         travolk_key "$window" "$key" 1
     done
 done
-xdotool mousemove --window "$window" 224 248 keydown Escape
+travolk_point_at "$window"
+xdotool keydown Escape
 wait "$game"
 xdotool keyup Escape

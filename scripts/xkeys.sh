@@ -3,6 +3,13 @@
 # delivers keys to the window under the pointer; the game reads its key table once a
 # frame, so a key is held for about 80 ms.
 
+# travolk_point_at WINDOW: the pointer to the middle of the window, whatever its size
+travolk_point_at() {
+    local width height
+    read -r width height < <(xdotool getwindowgeometry --shell "$1" | awk -F= '/WIDTH|HEIGHT/ {printf "%s ", $2} END {print ""}')
+    xdotool mousemove --window "$1" $((width / 2)) $((height / 2))
+}
+
 # Prints the id of the game's window once it is visible; fails after about ten seconds.
 travolk_find_window() {
     local window=""
@@ -12,13 +19,13 @@ travolk_find_window() {
         sleep 0.1
     done
     [ -n "$window" ] || return 1
-    xdotool mousemove --window "$window" 224 248
+    travolk_point_at "$window"
     echo "$window"
 }
 
 # travolk_key WINDOW KEY [SECONDS]: holds KEY over the window, for 0.08 s by default.
 travolk_key() {
-    xdotool mousemove --window "$1" 224 248
+    travolk_point_at "$1"
     xdotool keydown "$2"
     sleep "${3:-0.08}"
     xdotool keyup "$2"

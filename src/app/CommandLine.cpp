@@ -26,6 +26,10 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
             options.dataDir = argv[++i];
             continue;
         }
+        if (option == "--step-pipe" && i + 1 < argc) {
+            options.stepPipe = argv[++i];
+            continue;
+        }
         if (option == "--fullscreen") {
             options.fullscreen = true;
             continue;

@@ -11,6 +11,9 @@ struct Options {
     int scale = 0;           // --scale N; 0 when not given
     bool fullscreen = false; // --fullscreen
     std::optional<uint32_t> seed; // --seed N; none: the clock seeds the game
+    // --step-pipe PIPE, for tests alone and not in the usage: the steps come from the pipe
+    // (StepPipe); empty: the clock paces the game
+    std::string stepPipe;
 
     // a window scale written in digits, from 1 to WindowSettings::MAX_SCALE; 0 for anything
     // else

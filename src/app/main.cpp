@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/SettingsFile.h"
+#include "app/StepPipe.h"
 #include "platform/Platform.h"
 
 // On Windows SDL's start-up layer owns the process entry: its header turns this main into
@@ -60,6 +61,11 @@ int main(int argc, char** argv) {
 
     Game::Initialize(ChooseWindowSettings(remembered.window, options), remembered.pad, options.seed);
     started = Game::IsRunning();
-    Platform::RunGame({Game::STEP_MS, Game::Step, EndGame});
+    const Platform::GameLoop loop = {Game::STEP_MS, Game::Step, EndGame};
+    if (options.stepPipe.empty()) {
+        Platform::RunGame(loop);
+    } else {
+        StepPipe::Run(options.stepPipe, loop);
+    }
     return 0;
 }

@@ -8,6 +8,13 @@ static uint32_t SdlClock() {
 
 Timer::Clock Timer::_clock = SdlClock;
 
+// the time while the clock is held
+static uint32_t heldNow = 0;
+
+static uint32_t HeldClock() {
+    return heldNow;
+}
+
 Timer::Timer() : _start(0), _pausedAt(0), _started(false), _paused(false) {}
 
 void Timer::Start() {
@@ -45,4 +52,13 @@ uint32_t Timer::GetTicks() const {
 
 void Timer::SetClock(Clock clock) {
     _clock = clock ? clock : SdlClock;
+}
+
+void Timer::HoldClock() {
+    heldNow = _clock();
+    _clock = HeldClock;
+}
+
+void Timer::Advance(uint32_t ms) {
+    heldNow += ms;
 }

@@ -24,6 +24,10 @@ public:
 
     // the clock seam: null puts SDL's clock back
     static void SetClock(Clock clock);
+    // Under a test that steps the game: time stands still where it is now, and goes on only
+    // by Advance, so the same steps take the same time.
+    static void HoldClock();
+    static void Advance(uint32_t ms);
 
 private:
     static Clock _clock;

@@ -27,11 +27,9 @@ static int tappedKey = 0;
 // whether the page holds the game still (its editor open, its graphics lost)
 static bool pageHolds = false;
 // Whether the steps wait for the page's requests instead of the animation frames (a test's
-// way to run the game), and the game's time when they began: from then on the game's
-// timers count the steps taken, so a seed and a count of steps replay the same game.
+// way to run the game): then the game's time goes on by the steps taken, so a seed and a
+// count of steps replay the same game.
 static bool clockHeld = false;
-static unsigned heldAtMs = 0;
-static unsigned heldAtStep = 0;
 
 // The page learns that the game answers, and may hand it a maze before it starts.
 EM_JS(void, TellPageReady, (), {
@@ -172,6 +170,9 @@ static int TakeSteps(int count) {
             return step - 1;
         }
         ++stepsTaken;
+        if (clockHeld) {
+            Timer::Advance(game.stepMs);
+        }
         if (tappedKey != 0) {
             PushKey(tappedKey, false);
             tappedKey = 0;
@@ -186,18 +187,11 @@ static void RunAnimationFrame() {
     }
 }
 
-static uint32_t SteppedClock() {
-    return heldAtMs + (stepsTaken - heldAtStep) * game.stepMs;
-}
-
 void WebPage::HoldClock() {
-    if (clockHeld) {
-        return;
+    if (!clockHeld) {
+        clockHeld = true;
+        Timer::HoldClock();
     }
-    heldAtMs = SDL_GetTicks();
-    heldAtStep = stepsTaken;
-    clockHeld = true;
-    Timer::SetClock(SteppedClock);
 }
 
 int WebPage::RunSteps(int count) {

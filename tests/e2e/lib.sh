@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Shared by the end-to-end tests: the real binary in a run folder, real X key events.
+# Shared by the end-to-end tests: the real binary in a run folder, real X key events, the
+# game stepped by the test, and one way to wait for what can be seen.
 # Usage from a test: source lib.sh BUILD_DIR (KEEP_WORK=1 keeps the work folder to look at)
 set -euo pipefail
 BUILD=$1
@@ -20,10 +21,76 @@ make_run_folder() {
     cp -r "$BUILD/res" "$WORK/"
 }
 
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
+# fails the test after SECONDS. The one way the tests wait.
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "waited for: $*"
+        sleep 0.1
+    done
+}
+
+# has_line LINE [COUNT]: the log holds LINE, COUNT times or more (once)
+has_line() { [ "$(grep -a -c -x -F -- "$1" "$WORK/out.log")" -ge "${2:-1}" ]; }
+
+# start_game [OPTION...]: the game on the clock, as a player starts it
 start_game() {
+    STEPPED=""
     (cd "$WORK" && exec ./travolk "$@" >"$WORK/out.log" 2>"$WORK/err.log") &
     GAME=$!
     WINDOW=$(travolk_find_window) || fail "the window did not open"
+}
+
+# start_stepped [OPTION...]: the game with its steps taken only when step asks, its time
+# the steps taken; its first frame drawn
+start_stepped() {
+    rm -f "$WORK/steps" "$WORK/steps.taken"
+    mkfifo "$WORK/steps"
+    # held open for reading and writing, so neither the game's open nor the test's waits
+    exec 3<>"$WORK/steps"
+    start_game --step-pipe "$WORK/steps" "$@"
+    STEPPED=yes
+    STEPS_TAKEN=0
+    step 1
+}
+
+taken_is() { [ "$(cat "$WORK/steps.taken" 2>/dev/null)" = "$1" ]; }
+
+# step COUNT: COUNT steps at once, the last drawn; keys pressed before are seen by the first
+step() {
+    STEPS_TAKEN=$((STEPS_TAKEN + $1))
+    echo "$1" >&3
+    wait_until 30 taken_is "$STEPS_TAKEN"
+}
+
+# press KEY [STEPS]: KEY held over the window for STEPS steps (10), then let go and the
+# release seen
+press() {
+    travolk_point_at "$WINDOW"
+    xdotool keydown "$1"
+    step "${2:-10}"
+    xdotool keyup "$1"
+    step 1
+}
+
+# Escape, and the game's end waited for (a stepped game takes the steps to read it); its
+# exit status
+quit_game() {
+    if [ -z "$STEPPED" ]; then
+        travolk_quit "$WINDOW" "$GAME" || true
+        wait_exit 10
+        return
+    fi
+    local status=0
+    travolk_point_at "$WINDOW"
+    xdotool keydown Escape
+    echo 5 >&3
+    wait_exit 10 || status=$?
+    xdotool keyup Escape
+    return "$status"
 }
 
 shot() { import -window "$WINDOW" "$WORK/$1.png"; }
@@ -37,8 +104,9 @@ player_in() {
 }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Two shots a second apart while the player runs left: fails unless it moved about a pixel a
-# step (62.5 a second, within a fifth). A screenshot is taken at some moment while import
+# Two shots a second apart while the player runs left on the clock: fails unless it moved
+# about a pixel a step (62.5 a second, within a fifth). The game's pace is what is tested,
+# so this alone waits on the clock. A screenshot is taken at some moment while import
 # runs, which a loaded machine stretches: the time between the two lies between the gap of
 # the two runs and their whole span. The player's x in each is left in RUN_X1 and RUN_X2.
 expect_running_speed() {
@@ -58,14 +126,11 @@ expect_running_speed() {
         fail "moved $moved pixels in $((t3 - t2)) to $((t4 - t1)) ms, not about 62 a second"
 }
 
-# waits for the game to end by itself; fails after SECONDS
+gone() { ! kill -0 "$GAME" 2>/dev/null; }
+
+# waits for the game to end by itself; fails after SECONDS; its exit status
 wait_exit() {
-    local seconds=${1:-10}
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$GAME" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME" 2>/dev/null && fail "the game did not exit within $seconds s"
+    wait_until "${1:-10}" gone
     wait "$GAME"
 }
 

@@ -26,13 +26,9 @@ status=0
 
 "$TOOL" build "$SOURCE/mazes/crossroads" cross --datadir "$BUILD" >/dev/null || fail "build"
 cp "$BUILD/travolk" "$WORK/"
-(exec ./travolk --datadir cross >out.log 2>err.log) &
-GAME=$!
-WINDOW=$(travolk_find_window) || fail "the window did not open"
-sleep 0.5
-import -window "$WINDOW" shot.png
-travolk_quit "$WINDOW" "$GAME" || true
-wait_exit 10 || fail "exit code $?"
+start_stepped --datadir cross
+shot shot
+quit_game || fail "exit code $?"
 
 expect_cells_as_in shot.png cross/res/txt/map
 echo "PASS"

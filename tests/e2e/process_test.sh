@@ -5,16 +5,17 @@ source "$(dirname "$0")/lib.sh" "$1"
 make_run_folder
 cd "$WORK"
 
-# a reader that takes the first line and leaves
-mkfifo log.fifo
-./travolk >log.fifo 2>err.log &
+# a reader that takes the first line and leaves; the game steps on, writing its log
+mkfifo log.fifo steps
+exec 3<>steps
+./travolk --step-pipe steps >log.fifo 2>err.log &
 GAME=$!
+STEPPED=yes
+STEPS_TAKEN=0
 head -n 1 <log.fifo >head.log
 WINDOW=$(travolk_find_window) || fail "gone after its reader left"
-sleep 0.5
-kill -0 "$GAME" || fail "gone after its reader left"
-travolk_quit "$WINDOW" "$GAME" || true
-wait_exit 10 || fail "reader gone: exit code $?"
+press p
+quit_game || fail "reader gone: exit code $?"
 [ "$(cat head.log)" = "Loading graphics" ] || fail "the reader's line"
 
 # standard output closed: the X connection must not take its place
@@ -30,7 +31,7 @@ for signal in TERM INT; do
     env --default-signal=INT ./travolk >out.log 2>err.log &
     GAME=$!
     travolk_find_window >/dev/null || fail "no window before SIG$signal"
-    sleep 0.5
+    wait_until 10 has_line "Game initialization successful"
     kill -s "$signal" "$GAME"
     wait_exit 10 || fail "SIG$signal: exit code $?"
     expect_shutdown_last
