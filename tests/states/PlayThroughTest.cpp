@@ -96,6 +96,8 @@ TEST_P(PlayThrough, BotEatsEveryPellet) {
     std::filesystem::copy_file(path, dir.Path() / "res/txt/map",
                                std::filesystem::copy_options::overwrite_existing);
     Build<PlayerOnlyState>();
+    // the bot plays by the game's logic alone: its thousands of frames are not drawn
+    render.BeginFrame(false);
     const Bot bot(maze);
     const int pelletsAtStart = Count(TYPE_BIT) + Count(TYPE_BIGBIT);
     ASSERT_GT(pelletsAtStart, 200);
