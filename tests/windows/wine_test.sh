@@ -29,29 +29,51 @@ windows_log() { tr -d '\r' <"$GAME_DIR/stdout.txt"; }
 without_decisions() { grep -a -v -x -E '[0-9]+'; }
 # the start-up lines
 startup() { sed -n '1,/^Game initialization/p' | without_decisions; }
-# hold KEY for SECONDS and print the player's place afterwards: X Y WIDTH (player_in)
-move() {
-    travolk_key "$WINDOW" "$1" "$2"
-    sleep 0.3
+# the player's place in the window now: PX, PY
+at() {
     import -window "$WINDOW" "$WORK/move.png"
-    player_in "$WORK/move.png"
+    read -r PX PY _ <<<"$(player_in "$WORK/move.png")"
 }
+seen_at() { at && [ "$PX" -ge 0 ] && (($1)); }
+# steer KEY CONDITION: KEY held until the player's place (PX, PY) meets CONDITION
+steer() {
+    travolk_point_at "$WINDOW"
+    xdotool keydown "$1"
+    wait_until 10 seen_at "$2"
+    xdotool keyup "$1"
+}
+# the window's picture in SHOT.png, once two in a row are the same (a paused game's)
+still() {
+    import -window "$WINDOW" "$WORK/$1.png"
+    import -window "$WINDOW" "$WORK/again.png"
+    [ "$(compare -metric AE "$WORK/$1.png" "$WORK/again.png" null: 2>&1)" = 0 ]
+}
+# SHOT.png, the screen's or the window's (CROP: the screen's part), is the same as before.png
+shows_before() {
+    if [ -n "${2:-}" ]; then
+        import -window root -crop "$2" +repage "$WORK/$1.png"
+    else
+        import -window "$WINDOW" "$WORK/$1.png"
+    fi
+    [ "$(compare -metric AE "$WORK/before.png" "$WORK/$1.png" null: 2>&1)" = 0 ]
+}
+windows_has() { [ -f "$GAME_DIR/stdout.txt" ] && windows_log | grep -a -q -x -F -- "$1"; }
 
 # The Linux game's start, picture and log, to hold the Windows game to.
 make_run_folder
-start_game
-sleep 1
+start_stepped
+step 60
 import -window "$WINDOW" "$WORK/linux.png"
-travolk_key "$WINDOW" Escape
-wait_exit 10 || fail "the Linux game: exit code $?"
+quit_game || fail "the Linux game: exit code $?"
 startup <"$WORK/out.log" >"$WORK/linux-startup.log"
 
 start_windows_game
 WINDOW=$(travolk_find_window) || fail "the Windows game's window did not open"
 [ "$(xdotool getwindowgeometry --shell "$WINDOW" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')" = "WIDTH=448 HEIGHT=496 " ] ||
     fail "the window is not 448 x 496"
-sleep 1
-import -window "$WINDOW" "$WORK/windows.png"
+wait_until 20 windows_has "Game initialization successful"
+wait_until 10 seen_at "PX > 0"
+cp "$WORK/move.png" "$WORK/windows.png"
 windows_log | startup >"$WORK/windows-startup.log"
 diff -a "$WORK/linux-startup.log" "$WORK/windows-startup.log" >/dev/null || fail "start-up lines differ from Linux"
 grep -a -q -x 'Game initialization successful' "$WORK/windows-startup.log" || fail "no successful start"
@@ -64,29 +86,25 @@ echo "pixels differing from the Linux frame: $differing"
 
 # From the start, w leads up a corridor, s back down to the row, d and a along it.
 read -r x0 y0 _ <<<"$(player_in "$WORK/windows.png")"
-read -r _ y1 _ <<<"$(move w 0.4)"
-read -r _ y2 _ <<<"$(move s 0.8)"
-read -r x3 _ _ <<<"$(move d 0.4)"
-read -r x4 _ _ <<<"$(move a 0.4)"
+steer w "PY < y0"
+y1=$PY
+steer s "PY > y1"
+y2=$PY
+steer d "PX > x0"
+x3=$PX
+steer a "PX < x3"
+x4=$PX
 echo "player: start $x0,$y0; after w y=$y1, s y=$y2, d x=$x3, a x=$x4"
-[ "$y1" -lt "$y0" ] && [ "$y2" -gt "$y1" ] && [ "$x3" -gt "$x0" ] && [ "$x4" -lt "$x3" ] ||
-    fail "w/a/s/d did not move the player"
 
 # A new context at every change of video mode: the textures come through the switch.
 travolk_key "$WINDOW" p
-sleep 0.3
-import -window "$WINDOW" "$WORK/before.png"
+wait_until 10 windows_has "Pausing"
+wait_until 10 still before
 travolk_key "$WINDOW" F11 0.3
-sleep 1.5
 # the desktop is 1024 x 768: the paused picture, whole, in its middle
-import -window root -crop 448x496+288+136 +repage "$WORK/fullscreen.png"
-[ "$(compare -metric AE "$WORK/before.png" "$WORK/fullscreen.png" null: 2>&1)" = 0 ] ||
-    fail "the fullscreen frame differs from the window's"
+wait_until 15 shows_before fullscreen 448x496+288+136
 travolk_key "$WINDOW" F11 0.3
-sleep 1.5
-import -window "$WINDOW" "$WORK/after.png"
-[ "$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1)" = 0 ] ||
-    fail "the frame after the fullscreen round trip differs"
+wait_until 15 shows_before after
 travolk_key "$WINDOW" Escape
 wait_exit 15 || fail "exit code $?"
 windows_log >"$WORK/windows.log"
