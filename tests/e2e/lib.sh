@@ -39,7 +39,8 @@ has_line() { [ "$(grep -a -c -x -F -- "$1" "$WORK/out.log")" -ge "${2:-1}" ]; }
 # start_game [OPTION...]: the game on the clock, as a player starts it
 start_game() {
     STEPPED=""
-    (cd "$WORK" && exec ./travolk "$@" >"$WORK/out.log" 2>"$WORK/err.log") &
+    # without the test's end of a step pipe: the pipe ends with the test, and so the game
+    (cd "$WORK" && exec ./travolk "$@" 3>&- >"$WORK/out.log" 2>"$WORK/err.log") &
     GAME=$!
     WINDOW=$(travolk_find_window) || fail "the window did not open"
 }

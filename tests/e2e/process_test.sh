@@ -8,7 +8,7 @@ cd "$WORK"
 # a reader that takes the first line and leaves; the game steps on, writing its log
 mkfifo log.fifo steps
 exec 3<>steps
-./travolk --step-pipe steps >log.fifo 2>err.log &
+./travolk --step-pipe steps 3>&- >log.fifo 2>err.log &
 GAME=$!
 STEPPED=yes
 STEPS_TAKEN=0
