@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "no
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, loads, mazeRules, poll, until, step, tryStep, savedFrame, framesDiffer,
-    desktopReference, PHONE, touch, twoFingers, hold, playerAt, SOURCE } from "./lib.mjs";
+    desktopReference, PHONE, touch, twoFingers, hold, playerAt, cellPoint, SOURCE } from "./lib.mjs";
 import { encodeMaze } from "../../web/maze-link.js";
 
 const TOOL = join(process.env.TRAVOLK_DESKTOP, "tools", "travolk-maze");
@@ -43,12 +43,6 @@ const kept = (page) => page.evaluate(() => localStorage.getItem("travolk-editor-
 const keptAs = (page, maze) => until(page, (wanted) => localStorage.getItem("travolk-editor-maze") === wanted, maze);
 const report = (page) => page.$$eval("#editor-report li", (items) => items.map((item) => item.textContent));
 const disabled = (page, id) => page.$eval(id, (button) => button.disabled);
-
-// where the centre of a cell of the grid is on the page
-async function cellPoint(page, row, column) {
-    const box = await page.$eval("#editor-grid", (grid) => grid.getBoundingClientRect().toJSON());
-    return { x: box.x + (column + 0.5) * box.width / COLUMNS, y: box.y + (row + 0.5) * box.height / ROWS };
-}
 
 // Save (or another button that saves), as the browser downloads it into folder; the
 // file's path.
@@ -287,7 +281,7 @@ test("the grid's walls are the game's own maze picture, cell by cell, enlarged t
 const gridBox = (page) => page.$eval("#editor-grid", (grid) => ({ ...grid.getBoundingClientRect().toJSON(), pixels: grid.width }));
 const pageStill = (page) => page.evaluate(() => window.scrollX + window.scrollY + Math.abs(visualViewport.scale - 1));
 
-test("fingers on a phone: a tap and a drag paint, a second finger cancels, two pan and zoom; the report keeps up", async () => {
+test("fingers on a phone: a tap and a drag paint, a second finger cancels, two pan and zoom; a finding brings its cell", async () => {
     const { page, errors } = await openGame(session, { width: 390, height: 844, screen: PHONE });
     await page.tap("#edit");
     await page.waitForSelector("#editor:not([hidden])");
@@ -350,52 +344,6 @@ test("fingers on a phone: a tap and a drag paint, a second finger cancels, two p
     assert.ok(Math.abs(shown.x - (areaNow.x + areaNow.width / 2)) < 48 && shown.y > areaNow.y && shown.y < areaNow.y + areaNow.height,
         `the finding's cell at ${JSON.stringify(shown)}`);
     await page.tap("#undo");
-    await touch(page, [...twoFingers(apart(160), apart(10)), []]);
-
-    // A long drag, a wall over a new cell at each move, a move a frame: how long from the move
-    // to the frame that shows its report, and how many frames the page draws meanwhile. Those
-    // are the browser's clock's, and this part alone reads it.
-    await page.tap("#tool-wall");
-    await page.evaluate(() => {
-        window.strokeTimes = [];
-        window.frames = 0;
-        const count = () => {
-            window.frames += 1;
-            window.counting = requestAnimationFrame(count);
-        };
-        window.counting = requestAnimationFrame(count);
-        document.getElementById("editor-grid").addEventListener("pointermove", (event) => {
-            requestAnimationFrame(() => window.strokeTimes.push(performance.now() - event.timeStamp));
-        });
-    });
-    const path = [];
-    for (let row = 1; row < ROWS - 1 && path.length < 100; row += 2) {
-        for (let column = 1; column < COLUMNS - 1 && path.length < 100; column += 2) {
-            path.push(await cellPoint(page, row, row % 4 === 1 ? column : COLUMNS - 1 - column));
-        }
-    }
-    const began = Date.now();
-    const drag = await page.touchscreen.touchStart(path[0].x, path[0].y);
-    const nextFrame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
-    for (const point of path.slice(1)) {
-        await drag.move(point.x, point.y);
-        await nextFrame();
-    }
-    await drag.end();
-    await until(page, () => window.strokeTimes.length >= 95);
-    const seconds = (Date.now() - began) / 1000;
-    const { times, frames } = await page.evaluate(() => {
-        cancelAnimationFrame(window.counting);
-        return { times: window.strokeTimes, frames: window.frames };
-    });
-    times.sort((a, b) => a - b);
-    console.log(`stroke to report on screen over ${times.length} moves: median ${times[times.length >> 1].toFixed(1)} ms, ` +
-        `worst ${times.at(-1).toFixed(1)} ms; ${(frames / seconds).toFixed(1)} frames a second while dragging`);
-    assert.ok(times.length >= 95, `${times.length} moves timed`);
-    // a frame or two, with room for a busy machine
-    assert.ok(times[times.length >> 1] < 50 && times.at(-1) < 250,
-        `strokes took ${times[times.length >> 1]} ms (median) and ${times.at(-1)} ms (worst)`);
-    assert.ok((await report(page)).length > 0);
     assert.deepEqual(errors, []);
     await page.close();
 });

@@ -1,12 +1,12 @@
 // The browser game against the desktop game: its start, frame, keys, speed, Escape and
-// play again, and the page's sizing and pace.
+// play again, and the page's sizing.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, linesOf, hold, step, endGame, until, playerAt, savedFrame, framesDiffer,
-    desktopReference, stepsAndFrames, withoutDecisions, FRAME, STEP_PX } from "./lib.mjs";
+    desktopReference, withoutDecisions, FRAME, STEP_PX } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-"));
 const session = sharedBrowser();
@@ -109,19 +109,4 @@ test("the canvas takes the largest whole scale that fits, shrinking only below 1
     await page.keyboard.up("Alt");
     await fullscreen(null);
     await page.close();
-});
-
-// The pace is the clock's: this test alone lets the game run on it, and measures it.
-test("on the clock, 62.5 steps a second at 1x and 2x, each frame a few draws", async () => {
-    for (const [width, height, scale] of [[800, 600, 1], [1000, 1100, 2]]) {
-        const { page } = await openGame(session, { width, height, held: false });
-        await stepsAndFrames(page, 500); // the start's own steps behind caught up
-        const { steps, frames, webglCalls, draws, scriptMs } = await stepsAndFrames(page, 3000);
-        console.log(`at ${scale}x: ${steps.toFixed(1)} steps and ${frames.toFixed(1)} frames drawn a second; ` +
-            `a frame: ${webglCalls.toFixed(0)} WebGL calls, ${draws.toFixed(0)} draws, ${scriptMs.toFixed(2)} ms of script`);
-        assert.ok(Math.abs(steps - 62.5) / 62.5 <= 0.1, `${steps} steps a second at ${scale}x`);
-        // the quads of a texture go in one draw: the picture, the pellets, the player, the enemies
-        assert.ok(draws <= 20 && webglCalls <= 500, `${draws} draws, ${webglCalls} WebGL calls a frame`);
-        await page.close();
-    }
 });

@@ -165,6 +165,15 @@ export async function endGame(page) {
 // What the game says a maze is: { rows, columns, cell, letters, places }.
 export const mazeRules = (page) => page.evaluate(() => JSON.parse(Module.ccall("travolk_maze_rules", "string", [], [])));
 
+// where the centre of a cell of the maze editor's grid is on the page
+export function cellPoint(page, row, column) {
+    return page.evaluate((cell) => {
+        const { rows, columns } = JSON.parse(Module.ccall("travolk_maze_rules", "string", [], []));
+        const box = document.getElementById("editor-grid").getBoundingClientRect();
+        return { x: box.x + (cell.column + 0.5) * box.width / columns, y: box.y + (cell.row + 0.5) * box.height / rows };
+    }, { row, column });
+}
+
 // A standard gamepad that a test connects, presses and lets go (window.testPad), in place
 // of the browser's: run in the page before its scripts.
 export function stubGamepad() {
