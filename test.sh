@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# Builds the game and runs the whole suite: in the Release build; again in it under the
-# other SDL 1.2 implementation where the system has two; then in a build with
-# AddressSanitizer, UndefinedBehaviorSanitizer and leak checking, which also replays the
-# fuzzing corpora. The tests that need a display run in a virtual one (Xvfb). Exits
-# non-zero on any failure. The Debian package is built and tested by scripts/package.sh.
+# Builds the game and runs the whole suite: in the Release build (the release preset); again
+# in it under the other SDL 1.2 implementation where the system has two (compat); then in a
+# build with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking, which also
+# replays the fuzzing corpora (sanitize). The tests that need a display run in a virtual one
+# (Xvfb). Exits non-zero on any failure. The Debian package is built and tested by
+# scripts/package.sh.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 travolk_install_test_packages
+travolk_compiler_cache
 
-travolk_build -DTRAVOLK_WERROR=ON
-(cd "$TRAVOLK_BUILD" && "${TRAVOLK_XVFB[@]}" ctest --output-on-failure -j "$(nproc)")
+travolk_preset release
+travolk_ctest release
 
 if travolk_classic_sdl; then
     echo "The suite again under sdl12-compat"
-    (cd "$TRAVOLK_BUILD" && LD_LIBRARY_PATH="$(travolk_sdl12_compat_dir)" \
-        "${TRAVOLK_XVFB[@]}" ctest --output-on-failure -j "$(nproc)")
+    travolk_ctest compat
 fi
 
-travolk_build_sanitized
-(cd "$TRAVOLK_ROOT/build-sanitize" && travolk_sanitizer_env && "${TRAVOLK_XVFB[@]}" ctest --output-on-failure -j "$(nproc)")
+travolk_preset sanitize
+(travolk_preload_renderer && travolk_ctest sanitize)

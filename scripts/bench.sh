@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 travolk_install_test_packages
-travolk_build >/dev/null
+travolk_preset release >/dev/null
 cd "$TRAVOLK_BUILD"
 
 "${TRAVOLK_XVFB[@]}" ./bench/travolk_bench --benchmark_repetitions=5 --benchmark_out=bench.csv \

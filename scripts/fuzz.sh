@@ -6,9 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 travolk_install_test_packages
 seconds=${1:-60}
-travolk_build_sanitized >/dev/null
-travolk_sanitizer_env
-unset LD_PRELOAD # the fuzz targets open no display
+travolk_preset sanitize >/dev/null
 status=0
 for target in map collision picture; do
     corpus="$TRAVOLK_ROOT/tests/fuzz/corpus/$target"

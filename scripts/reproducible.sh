@@ -38,7 +38,8 @@ echo "Building the zip and the site again in $second"
 (
     cd "$second"
     umask 0077
-    export TZ=Pacific/Chatham LC_ALL=C.UTF-8
+    # every object compiled again, none taken from the compiler cache of the first build
+    export TZ=Pacific/Chatham LC_ALL=C.UTF-8 CCACHE_DISABLE=1
     scripts/windows.sh --build-only >"$again/windows.log" 2>&1 || { tail -n 30 "$again/windows.log"; exit 1; }
     scripts/web.sh --build-only >"$again/web.log" 2>&1 || { tail -n 30 "$again/web.log"; exit 1; }
 )

@@ -16,9 +16,12 @@ TRAVOLK_GAME_PACKAGES=(g++ cmake make libsdl1.2-dev libsdl-image1.2-dev libsdl-t
     libsdl-mixer1.2-dev libgl-dev libpng-dev fonts-liberation)
 # to play without a display: a virtual one, keys for it, and the screenshot
 TRAVOLK_HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
-# to test: the sanitizer build's compiler, runtime and symbolizer, the test and benchmark
-# libraries, and fonttools for the browser's font, which a test holds to the full font
-TRAVOLK_TEST_PACKAGES=(clang libclang-rt-dev llvm libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev fonttools "${TRAVOLK_HEADLESS_PACKAGES[@]}")
+# to build and run the tests (the release preset): the test and benchmark libraries,
+# fonttools for the browser's font, which a test holds to the full font, and the compiler
+# cache
+TRAVOLK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev fonttools ccache "${TRAVOLK_HEADLESS_PACKAGES[@]}")
+# the sanitizer build's compiler, runtime and symbolizer
+TRAVOLK_SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)
 
 # The virtual display of the headless runs and the tests. Without -noreset the server resets
 # whenever its last client leaves, and a client connecting meanwhile is refused.
@@ -67,17 +70,14 @@ travolk_install_packages() {
 }
 
 # Where a release's libsdl1.2-dev is classic SDL 1.2, Debian's libsdl1.2-compat puts the
-# other implementation, sdl12-compat, beside it; the tests run under both.
-travolk_sdl12_compat_dir() {
-    echo "/usr/lib/$(gcc -print-multiarch)/sdl12-compat"
-}
-
+# other implementation, sdl12-compat, beside it (the compat preset's library path); the
+# tests run under both.
 travolk_classic_sdl() {
     [[ "$(dpkg-query -W -f='${Version}' libsdl1.2debian 2>/dev/null)" == 1.2.15* ]]
 }
 
 travolk_install_test_packages() {
-    travolk_install_packages "${TRAVOLK_GAME_PACKAGES[@]}" "${TRAVOLK_TEST_PACKAGES[@]}"
+    travolk_install_packages "${TRAVOLK_GAME_PACKAGES[@]}" "${TRAVOLK_TEST_PACKAGES[@]}" "${TRAVOLK_SANITIZER_PACKAGES[@]}"
     if travolk_classic_sdl; then
         travolk_install_packages libsdl1.2-compat
     fi
@@ -119,27 +119,37 @@ travolk_build_game() {
     cmake --build "$build" -j "$(nproc)" --target travolk
 }
 
-# Everything: the game, its tools, the tests and the benchmarks, in build/ (Release).
-travolk_build() {
-    cmake -S "$TRAVOLK_ROOT" -B "$TRAVOLK_BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@" >/dev/null
-    cmake --build "$TRAVOLK_BUILD" -j "$(nproc)"
+# The presets' builds compile through Debian's ccache (the presets read the launcher from
+# TRAVOLK_COMPILER_LAUNCHER). As root (CI) the cache lies in /var/cache, so a machine's later
+# runs reuse it, whatever folder the sources are in.
+travolk_compiler_cache() {
+    command -v ccache >/dev/null || return 0
+    export TRAVOLK_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$TRAVOLK_ROOT" CCACHE_NOHASHDIR=1
+    if [ "$(id -u)" -eq 0 ]; then
+        export CCACHE_DIR=${CCACHE_DIR:-/var/cache/travolk/ccache}
+    fi
 }
 
-# The second build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and leak
-# checking, and the fuzz targets, in build-sanitize/.
-travolk_build_sanitized() {
-    CC=clang CXX=clang++ cmake -S "$TRAVOLK_ROOT" -B "$TRAVOLK_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTRAVOLK_SANITIZE=ON -DTRAVOLK_FUZZ=ON >/dev/null
-    cmake --build "$TRAVOLK_ROOT/build-sanitize" -j "$(nproc)"
+# travolk_preset NAME [TARGET...]: configures and builds the preset NAME (everything, or the
+# targets named)
+travolk_preset() {
+    local name=$1
+    shift
+    (cd "$TRAVOLK_ROOT" && cmake --preset "$name" >/dev/null &&
+        cmake --build --preset "$name" -j "$(nproc)" ${1:+--target "$@"})
 }
 
-# What the sanitizer build's tests run with. Mesa unloads its software renderer when the
-# display closes; loaded from the start it stays, so what it keeps to the end is neither
-# reported as lost nor reported without a name.
-travolk_sanitizer_env() {
-    export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
-    export LSAN_OPTIONS="suppressions=$TRAVOLK_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# travolk_ctest PRESET [ARGUMENTS...]: the preset's tests, in a virtual display
+travolk_ctest() {
+    local name=$1
+    shift
+    (cd "$TRAVOLK_ROOT" && "${TRAVOLK_XVFB[@]}" ctest --preset "$name" -j "$(nproc)" "$@")
+}
+
+# What the sanitizer build's tests run with besides the preset's settings. Mesa unloads its
+# software renderer when the display closes; loaded from the start it stays, so what it
+# keeps to the end is neither reported as lost nor reported without a name.
+travolk_preload_renderer() {
     local driver
     driver="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
     if [ -f "$driver" ]; then

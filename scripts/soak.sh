@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 travolk_install_test_packages
-travolk_build >/dev/null
+travolk_preset release >/dev/null
 cd "$TRAVOLK_BUILD"
 time "${TRAVOLK_XVFB[@]}" ./tests/soak/travolk_soak "${1:-200000}" --check-memory 2>&1 |
     grep -v '^ALSA lib'

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 travolk_install_test_packages
 travolk_install_packages valgrind
-travolk_build >/dev/null
+travolk_preset release >/dev/null
 cd "$TRAVOLK_BUILD"
 VALGRIND=(valgrind --leak-check=full --num-callers=40)
 

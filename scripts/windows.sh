@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game for Windows: cross-builds its libraries from Debian's source packages and the
-# game with mingw-w64, has CPack pack build-windows/travolk-windows-x64.zip, and tests the
-# packed game under Wine in a virtual display against the Linux game built from the same sources,
-# and writes the zip's SHA256SUMS beside it. Installs what it needs. Exits non-zero on any failure.
+# game with mingw-w64 (the windows preset), has CPack pack build-windows/travolk-windows-x64.zip
+# with its SHA256SUMS beside it, and tests the packed game under Wine in a virtual display
+# against the Linux game built from the same sources (the release preset's). Installs what it
+# needs. Exits non-zero on any failure.
 # Usage: scripts/windows.sh               build and test
 #        scripts/windows.sh --build-only  build the zip and its sums alone
 set -euo pipefail
@@ -25,15 +26,11 @@ travolk_install_packages "${TRAVOLK_GAME_PACKAGES[@]}" "${TRAVOLK_HEADLESS_PACKA
 
 "$TRAVOLK_ROOT/scripts/windows-deps.sh" "$OUT/deps"
 
-cmake -S "$TRAVOLK_ROOT" -B "$OUT/game" -DCMAKE_TOOLCHAIN_FILE="$TRAVOLK_ROOT/cmake/mingw-w64-x86_64.cmake" \
-    -DTRAVOLK_WINDOWS_PREFIX="$OUT/deps" -DCMAKE_BUILD_TYPE=Release -DTRAVOLK_WERROR=ON >/dev/null
-cmake --build "$OUT/game" -j "$(nproc)" --target travolk
-rm -f "$ZIP"
-(cd "$OUT/game" && cpack -B "$OUT" >/dev/null)
-rm -rf "$OUT/_CPack_Packages"
-(cd "$OUT" && sha256sum "$(basename "$ZIP")" >SHA256SUMS)
+travolk_compiler_cache
+travolk_preset windows travolk_zip
 echo "Packed $ZIP ($(du -k "$ZIP" | cut -f1) KB): $(cut -d' ' -f1 "$OUT/SHA256SUMS")"
 [ "${1:-}" = --build-only ] && exit 0
-# the Linux game, whose picture and log the Windows game must match
-travolk_build_game "$OUT/linux"
-bash "$TRAVOLK_ROOT/tests/windows/wine_test.sh" "$ZIP" "$OUT/linux"
+# the Linux game, whose picture and log the Windows game must match: test.sh's build
+travolk_install_packages "${TRAVOLK_TEST_PACKAGES[@]}"
+travolk_preset release travolk
+travolk_ctest windows
