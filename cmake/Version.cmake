@@ -8,10 +8,13 @@
 #   TRAVOLK_RELEASE_DATE      its date, as "2026-12-08"
 #   TRAVOLK_SOURCE_DATE_EPOCH its time in seconds since 1970 (UTC), the time every build
 #                             artefact is dated with; SOURCE_DATE_EPOCH, when set, holds
-# TRAVOLK_CHANGELOG names another changelog (the tests').
+# TRAVOLK_CHANGELOG names another changelog (the tests'). Run as a script (cmake -P), it
+# prints TRAVOLK_SOURCE_DATE_EPOCH, with which the scripts date what they build.
 if(NOT TRAVOLK_CHANGELOG)
     set(TRAVOLK_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TRAVOLK_CHANGELOG})
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TRAVOLK_CHANGELOG})
+    endif()
 endif()
 file(STRINGS ${TRAVOLK_CHANGELOG} entry_lines REGEX "^travolk |^ -- " LIMIT_COUNT 2)
 list(GET entry_lines 0 heading)
@@ -55,4 +58,7 @@ endif()
 math(EXPR TRAVOLK_SOURCE_DATE_EPOCH "${days} * 86400 + ${day_seconds} - ${zone_seconds}")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(TRAVOLK_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+endif()
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${TRAVOLK_SOURCE_DATE_EPOCH})
 endif()

@@ -26,8 +26,21 @@ commands=("$@")
 source "$(dirname "$0")/debian-root.sh"
 root="$TRAVOLK_ROOTS_CACHE/$release-run"
 
+# What a machine keeps between runs: the packages apt downloaded and the compiler's cache.
+# They spare the mirror and the compiler, not a step: every package is installed and every
+# command runs as on a new machine, and with both empty (a machine's first run) it passes.
+keep_caches() {
+    local kept folder
+    for kept in var/cache/apt/archives var/cache/travolk; do
+        folder="$TRAVOLK_ROOTS_CACHE/$release-kept/$kept"
+        mkdir -p "$folder" "$root/$kept"
+        mount --bind "$folder" "$root/$kept"
+    done
+}
+
 prepare_root() {
     debian_root_new "$release" "$root"
+    keep_caches
     git clone -q "$TRAVOLK_ROOT" "$root/root/travolk"
     git -C "$root/root/travolk" checkout -q "$(git -C "$TRAVOLK_ROOT" rev-parse HEAD)"
 }

@@ -90,7 +90,7 @@ build_packages() {
     [[ "$options" == *parallel=* ]] || options="$options parallel=$(nproc)"
     rm -rf "$out"
     mkdir -p "$out"
-    travolk_install_packages git dpkg-dev
+    travolk_install_packages git dpkg-dev cmake
     debian_root_new "$release" "$root"
     # the source, and another copy of it for check_reproducible
     copy_source "$root/root/travolk"

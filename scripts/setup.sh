@@ -84,9 +84,9 @@ travolk_install_test_packages() {
 }
 
 # travolk_date_builds: dates what the builds make (the linkers, strip and packers read it)
-# with the newest changelog entry's time, unless SOURCE_DATE_EPOCH is set; needs dpkg-dev
+# with the release's time as CMake reads it, unless SOURCE_DATE_EPOCH is set; needs cmake
 travolk_date_builds() {
-    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$TRAVOLK_ROOT/debian/changelog" -STimestamp)}
+    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(cmake -P "$TRAVOLK_ROOT/cmake/Version.cmake")}
     export SOURCE_DATE_EPOCH
 }
 

@@ -3,14 +3,20 @@
 // stick and Start hold theirs while held. They press the same keys as the keyboard, under
 // the same rules.
 import { directionOf } from "./direction.js";
-import { pressKey, tapKey } from "./game.js";
+import { game, controlRules, pressKey, tapKey } from "./game.js";
 
 // a finger that moves this far (CSS px) has swiped
 const SWIPE_PX = 24;
-// a stick pushed this far is a direction
-const STICK_DEAD_ZONE = 0.5;
-// the standard mapping's buttons
-const GAMEPAD_BUTTONS = { 12: "ArrowUp", 13: "ArrowDown", 14: "ArrowLeft", 15: "ArrowRight", 9: "p" };
+// the standard mapping's buttons, by the part they play
+const GAMEPAD_BUTTONS = { 12: "up", 13: "down", 14: "left", 15: "right", 9: "pause" };
+
+// the game's key for a part it plays ("up", ..., "pause"), held down or let go, or tapped
+const keyOf = (part) => controlRules().keys[part];
+function pressPart(part, down) {
+    if (game.ready) {
+        pressKey(keyOf(part), down);
+    }
+}
 
 const touchScreen = window.matchMedia("(pointer: coarse)");
 
@@ -35,8 +41,8 @@ function followSwipes(area) {
         }
         const direction = directionOf(event.clientX - finger.x, event.clientY - finger.y, SWIPE_PX);
         if (direction !== null) {
-            if (direction !== finger.last) {
-                tapKey(direction);
+            if (direction !== finger.last && game.ready) {
+                tapKey(keyOf(direction));
             }
             finger = { ...finger, x: event.clientX, y: event.clientY, last: direction };
         }
@@ -53,18 +59,18 @@ function followSwipes(area) {
 // each pad button's letting go
 const padLetGoes = [];
 
-// A pad button is its key, down while a finger is on it.
-function holdOnTouch(button, key) {
+// A pad button is its part's key, down while a finger is on it.
+function holdOnTouch(button, part) {
     button.addEventListener("pointerdown", (event) => {
         event.preventDefault();
         button.setPointerCapture(event.pointerId);
         button.classList.add("held");
-        pressKey(key, true);
+        pressPart(part, true);
     });
     const letGo = () => {
         if (button.classList.contains("held")) {
             button.classList.remove("held");
-            pressKey(key, false);
+            pressPart(part, false);
         }
     };
     for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) {
@@ -81,14 +87,15 @@ function gamepadKeys() {
         if (!pad || pad.mapping !== "standard") {
             continue;
         }
-        for (const [index, key] of Object.entries(GAMEPAD_BUTTONS)) {
+        for (const [index, part] of Object.entries(GAMEPAD_BUTTONS)) {
             if (pad.buttons[index] && pad.buttons[index].pressed) {
-                keys.add(key);
+                keys.add(keyOf(part));
             }
         }
-        const stick = directionOf(pad.axes[0], pad.axes[1], STICK_DEAD_ZONE);
+        // a stick pushed as far as the game's desktop pad must go is a direction
+        const stick = directionOf(pad.axes[0], pad.axes[1], controlRules().deadZone);
         if (stick !== null) {
-            keys.add(stick);
+            keys.add(keyOf(stick));
         }
     }
     return keys;
@@ -107,7 +114,8 @@ function pollGamepads() {
     if (!polling) {
         return;
     }
-    const held = gamepadKeys();
+    // before the game has loaded, nothing to press
+    const held = game.ready ? gamepadKeys() : new Set();
     for (const key of gamepadHeld) {
         if (!held.has(key)) {
             pressKey(key, false);
@@ -143,9 +151,9 @@ export function releaseControls() {
 // onLayout: what the page does when the pad comes or goes
 export function startControls(onLayout) {
     followSwipes(document.getElementById("stage"));
-    for (const [id, key] of [["pad-up", "ArrowUp"], ["pad-down", "ArrowDown"], ["pad-left", "ArrowLeft"],
-                             ["pad-right", "ArrowRight"], ["pause", "p"]]) {
-        holdOnTouch(document.getElementById(id), key);
+    for (const [id, part] of [["pad-up", "up"], ["pad-down", "down"], ["pad-left", "left"], ["pad-right", "right"],
+                              ["pause", "pause"]]) {
+        holdOnTouch(document.getElementById(id), part);
     }
     touchScreen.addEventListener("change", () => showPad(onLayout));
     showPad(onLayout);

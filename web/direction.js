@@ -1,4 +1,5 @@
-// The arrow key of a move on the screen (y downwards): the axis it moved more along, or
+// The direction of a move on the screen (y downwards), "left", "right", "up" or "down": the
+// axis it moved more along, or
 // null for a move that goes no further than reach on either axis. A finger's swipe and a
 // gamepad's stick steer by this one rule, the desktop's pads by the same.
 export function directionOf(dx, dy, reach) {
@@ -6,7 +7,7 @@ export function directionOf(dx, dy, reach) {
         return null;
     }
     if (Math.abs(dx) > Math.abs(dy)) {
-        return dx < 0 ? "ArrowLeft" : "ArrowRight";
+        return dx < 0 ? "left" : "right";
     }
-    return dy < 0 ? "ArrowUp" : "ArrowDown";
+    return dy < 0 ? "up" : "down";
 }

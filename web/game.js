@@ -271,6 +271,15 @@ export function mazeRules() {
     return rules;
 }
 
+// What the game takes from the page's controls: { keys (by part, "up", "down", "left",
+// "right" and "pause": the key's name, as the keyboard's events name it), deadZone (how far
+// a stick must go to steer) }.
+let controls = null;
+export function controlRules() {
+    controls = controls || askGame("travolk_controls");
+    return controls;
+}
+
 // The maze picture the game draws for a maze's text, its walls as the game shows them:
 // { width, height, data (RGBA bytes, rows top to bottom, a copy of the game's) }.
 export function mazePicture(text) {

@@ -1,6 +1,7 @@
 #include "app/PageAnswers.h"
 
 #include "level/Maze.h"
+#include "level/MazePicture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,11 @@ static std::string Flag(bool value) {
 
 static std::string Number(int value) {
     return std::to_string(value);
+}
+
+// an RGBA colour's red, green and blue as a JSON array
+static std::string Rgb(uint32_t rgba) {
+    return "[" + Number(rgba >> 24) + "," + Number((rgba >> 16) & 0xFF) + "," + Number((rgba >> 8) & 0xFF) + "]";
 }
 
 std::string PageAnswers::Report(const MazeOffer::Report& report) {
@@ -32,7 +38,9 @@ std::string PageAnswers::Rules() {
                        ",\"letters\":{\"wall\":" + Quote(std::string(1, Maze::WALL)) +
                        ",\"bit\":" + Quote(std::string(1, Maze::BIT)) +
                        ",\"bigBit\":" + Quote(std::string(1, Maze::BIG_BIT)) +
-                       ",\"empty\":" + Quote(std::string(1, Maze::EMPTY)) + "},\"places\":[";
+                       ",\"empty\":" + Quote(std::string(1, Maze::EMPTY)) +
+                       "},\"walls\":{\"fill\":" + Rgb(MazePicture::WALL_FILL) +
+                       ",\"outline\":" + Rgb(MazePicture::WALL_OUTLINE) + "},\"places\":[";
     const std::vector<MazeCheck::Place> places = MazeCheck::FixedPlaces();
     for (size_t i = 0; i < places.size(); ++i) {
         json += std::string(i > 0 ? "," : "") + "{\"row\":" + Number(places[i].cell.row) +
@@ -40,6 +48,16 @@ std::string PageAnswers::Rules() {
                 "\"}";
     }
     return json + "]}";
+}
+
+std::string PageAnswers::Controls(const NamedKeys& keys, float deadZone) {
+    std::string json = "{\"keys\":{";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        json += std::string(i > 0 ? "," : "") + Quote(keys[i].first) + ":" + Quote(keys[i].second);
+    }
+    char zone[32];
+    snprintf(zone, sizeof zone, "%g", deadZone);
+    return json + "},\"deadZone\":" + zone + "}";
 }
 
 // a JSON string: quotes, backslashes and control bytes escaped, other bytes as they are

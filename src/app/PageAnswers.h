@@ -4,6 +4,8 @@
 #include "video/Image.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The game's answers to the browser page, as JSON: plain data for the page's script, with
 // no wording of the game's for it to match. Cells count from 0, as rows and columns; only
@@ -14,9 +16,15 @@ public:
     // "said":"LINE:COLUMN: error|warning: text"}, ...]}
     static std::string Report(const MazeOffer::Report& report);
     // what the page needs to know of a maze: the grid's size, a cell's pixels in the maze
-    // picture, the letter of each kind of cell, and the fixed places' cells, each with the
-    // code of its kind ("player-start", "release-point", "pen")
+    // picture, the letter of each kind of cell, the walls' fill and outline in the picture
+    // ([R,G,B]), and the fixed places' cells, each with the code of its kind
+    // ("player-start", "release-point", "pen")
     static std::string Rules();
+    // what the page's other controls press: {"keys":{"up":"ArrowUp",..},"deadZone":..}, the
+    // key the game takes from the page for each part (up, down, left, right, pause), named
+    // as the page's keyboard events name it, and how far a stick must go to steer
+    using NamedKeys = std::vector<std::pair<std::string, std::string>>; // part, key
+    static std::string Controls(const NamedKeys& keys, float deadZone);
     // a picture the page copies out of the game's memory: {"width":..,"height":..,"rgba":..},
     // rgba where its RGBA bytes lie, rows top to bottom
     static std::string Picture(const Image& picture);

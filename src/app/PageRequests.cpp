@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/MazeOffer.h"
 #include "app/PageAnswers.h"
+#include "core/PadSettings.h"
 #include "level/BlankMaze.h"
 #include "level/Maze.h"
 #include "platform/WebPage.h"
@@ -53,6 +54,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_blank_maze() {
 // the maze's rules (see PageAnswers::Rules)
 extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_maze_rules() {
     return Answer(PageAnswers::Rules());
+}
+
+// what the page's controls press (see PageAnswers::Controls)
+extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_controls() {
+    return Answer(PageAnswers::Controls(WebPage::KeyNames(), PadSettings::DEAD_ZONE));
 }
 
 // The maze picture the game would draw for a maze's text (see PageAnswers::Picture), its

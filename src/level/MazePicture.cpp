@@ -3,8 +3,6 @@
 #include "level/Maze.h"
 
 static const uint32_t BACKGROUND = 0x000000FF;
-static const uint32_t WALL_FILL = 0x101850FF;
-static const uint32_t WALL_OUTLINE = 0x5070FFFF;
 static const int OUTLINE = 2; // pixels
 
 // Outside the grid counts as wall, so the border is outlined only towards the corridors.

@@ -2,6 +2,7 @@
 
 #include "video/Image.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 // picture, so the picture and the walls agree pixel for pixel.
 class MazePicture {
 public:
+    // the walls' colours, as RGBA
+    static constexpr uint32_t WALL_FILL = 0x101850FF;
+    static constexpr uint32_t WALL_OUTLINE = 0x5070FFFF;
+
     static Image Draw(const std::vector<std::string>& rows);
 
 private:

@@ -82,15 +82,24 @@ unsigned WebPage::StepsTaken() {
     return stepsTaken;
 }
 
-// the page's names of the game's keys; the game's rules see a keyboard
+// the page's names of the game's keys, by the part they play; the game's rules see a keyboard
 struct NamedKey {
+    const char* part;
     const char* name;
     int symbol;
 };
 static const NamedKey PAGE_KEYS[] = {
-    {"ArrowUp", SDLK_UP}, {"ArrowDown", SDLK_DOWN}, {"ArrowLeft", SDLK_LEFT}, {"ArrowRight", SDLK_RIGHT},
-    {"p", SDLK_p},
+    {"up", "ArrowUp", SDLK_UP},          {"down", "ArrowDown", SDLK_DOWN}, {"left", "ArrowLeft", SDLK_LEFT},
+    {"right", "ArrowRight", SDLK_RIGHT}, {"pause", "p", SDLK_p},
 };
+
+std::vector<std::pair<std::string, std::string>> WebPage::KeyNames() {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const NamedKey& key : PAGE_KEYS) {
+        names.emplace_back(key.part, key.name);
+    }
+    return names;
+}
 
 static int PageKey(const std::string& name) {
     for (const NamedKey& key : PAGE_KEYS) {

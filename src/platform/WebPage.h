@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the browser's platform does for the page around the game, beside what every
 // platform supplies (Platform.h). The page's requests (app/PageRequests.cpp) hand on to
@@ -13,6 +15,9 @@ public:
     // keyboard's events, named as the page's keyboard events name them ("ArrowUp", "p");
     // other names press nothing. A key held down or let go, as a pad's button is.
     static void PressKey(const std::string& name, bool down);
+    // every key the page may press: the part it plays (up, down, left, right, pause), and
+    // its name
+    static std::vector<std::pair<std::string, std::string>> KeyNames();
     // a key pressed once and held for one step, as a swipe presses it
     static void TapKey(const std::string& name);
     // every key the page can press let go, as when the player looks away

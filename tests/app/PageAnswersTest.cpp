@@ -43,7 +43,15 @@ TEST(PageAnswers, TheRulesAreTheMazesOwn) {
                   ",\"column\":" + std::to_string(place.cell.column) + ",\"kind\":\"" + codes[place.kind] +
                   "\"}";
     }
-    EXPECT_NE(rules.find("\"places\":[" + places + "]}"), std::string::npos) << rules;
+    EXPECT_NE(rules.find(R"("walls":{"fill":[16,24,80],"outline":[80,112,255]},"places":[)" + places + "]}"),
+              std::string::npos)
+        << rules;
     EXPECT_EQ(MazeCheck::FixedPlaces().front().kind, MazeCheck::PLACE_PLAYER_START);
     EXPECT_EQ(MazeCheck::FixedPlaces().back().kind, MazeCheck::PLACE_PEN);
+}
+
+TEST(PageAnswers, TheControlsNameEachPartsKeyAndTheDeadZone) {
+    EXPECT_EQ(PageAnswers::Controls({{"up", "ArrowUp"}, {"pause", "p\""}}, 0.25f),
+              R"({"keys":{"up":"ArrowUp","pause":"p\""},"deadZone":0.25})");
+    EXPECT_EQ(PageAnswers::Controls({}, 0.5f), R"({"keys":{},"deadZone":0.5})");
 }

@@ -4,7 +4,9 @@
 source "$(dirname "$0")/lib.sh" "$1"
 make_run_folder
 start_game
-shows_maze() { shot start && [ "$(probe "$WORK/start.png" pixel 15 20)" = "5070FF" ]; }
+# a wall's outline beside the first corridor, as the maze picture has it
+outline=$(picture_pixel "$WORK/res/gfx/map4.png" 15 20)
+shows_maze() { shot start && [ "$(probe "$WORK/start.png" pixel 15 20)" = "$outline" ]; }
 wait_until 10 shows_maze
 [ "$(xdotool getwindowname "$WINDOW")" = "Travolk" ] || fail "caption"
 size=$(xdotool getwindowgeometry --shell "$WINDOW" | awk -F= '/WIDTH|HEIGHT/{printf "%s ", $2}')

@@ -96,6 +96,8 @@ quit_game() {
 
 shot() { import -window "$WINDOW" "$WORK/$1.png"; }
 probe() { "$BUILD/tests/shot_probe" "$@"; }
+# picture_pixel PICTURE X Y: the pixel as RRGGBB (ImageMagick's, for the installed game's tests)
+picture_pixel() { convert "$1" -format '%[hex:p{'"$2,$3"'}]' info: | cut -c 1-6; }
 # Where the player is in a shot: the top-left corner of its colour and its width, as "X Y
 # WIDTH" ("-1 -1 1" when the shot has none). ImageMagick's, so the installed game's tests
 # find the player as the build's do.
@@ -153,16 +155,20 @@ expect_shutdown_last() {
 }
 
 # expect_cells_as_in SHOT MAP: every cell's centre in the window's picture SHOT is as the
-# maze file MAP says: a wall's fill, a pellet's white or green, away from the actors
+# maze file MAP (in a data folder's res/txt/) says: a wall's fill (as the folder's maze
+# picture has it at its first cell, a border wall), a pellet's white or green, away from
+# the actors
 expect_cells_as_in() {
+    local wall
+    wall=$(picture_pixel "$(dirname "$2")/../gfx/map4.png" 8 8)
     convert "$1" txt:- | awk -F'[,: ]+' '$1 % 16 == 8 && $2 % 16 == 8 {print int($2 / 16), int($1 / 16), $0}' |
         sed -E 's/^([0-9]+) ([0-9]+) .*#([0-9A-F]{6}).*/\1 \2 \3/' >"$WORK/centres.txt"
     local wrong
-    wrong=$(awk 'NR == FNR {row[NR - 1] = $0; next}
+    wrong=$(awk -v wall="$wall" 'NR == FNR {row[NR - 1] = $0; next}
         {r = $1; c = $2; cell = substr(row[r], c + 1, 1)
          if ((r >= 10 && r <= 12) || (r >= 22 && r <= 24 && c >= 13 && c <= 17)) next
-         if (cell == "X" && $3 != "101850") print r "," c " wall " $3
-         if ((cell == "D" || cell == "B") && ($3 == "000000" || $3 == "101850")) print r "," c " pellet " $3}' \
+         if (cell == "X" && $3 != wall) print r "," c " wall " $3
+         if ((cell == "D" || cell == "B") && ($3 == "000000" || $3 == wall)) print r "," c " pellet " $3}' \
         "$2" "$WORK/centres.txt")
     [ -z "$wrong" ] || fail "cells not as $2 says: $(echo "$wrong" | head -n 5)"
     [ "$(wc -l <"$WORK/centres.txt")" = 868 ] || fail "read $(wc -l <"$WORK/centres.txt") cell centres"

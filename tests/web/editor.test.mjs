@@ -225,7 +225,7 @@ test("mirror paints both halves; New starts a playable maze; a file goes into th
 // it) that it scales from: a wall's fill and outline the same, and no wall where the
 // picture has none; the cells differing, as "row:column".
 async function cellsUnlikeThePicture(page) {
-    return page.evaluate(async (rows, columns) => {
+    return page.evaluate(async ({ rows, columns, walls: { fill, outline } }) => {
         const file = new Blob([Module.FS.readFile("/res/gfx/map4.png")], { type: "image/png" });
         const bitmap = await createImageBitmap(file);
         const canvas = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
@@ -236,7 +236,7 @@ async function cellsUnlikeThePicture(page) {
         const side = bitmap.width / columns;
         const size = grid.width / columns;
         const colour = (image, x, y) => image.data.slice((y * image.width + x) * 4, (y * image.width + x) * 4 + 3).join();
-        const walls = new Set(["16,24,80", "80,112,255"]);
+        const walls = new Set([fill.join(), outline.join()]);
         const differing = new Set();
         for (let y = 0; y < grid.height; y++) {
             for (let x = 0; x < grid.width; x++) {
@@ -250,7 +250,7 @@ async function cellsUnlikeThePicture(page) {
             }
         }
         return [...differing];
-    }, ROWS, COLUMNS);
+    }, rules);
 }
 
 test("the grid's walls are the game's own maze picture, cell by cell, enlarged to any size", async () => {

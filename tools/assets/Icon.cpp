@@ -1,9 +1,11 @@
 #include "Icon.h"
 
+#include "level/MazePicture.h"
+
 #include <algorithm>
 
 static const uint32_t TILE = 0x000000FF;
-static const uint32_t OUTLINE = 0x5070FFFF;
+static const uint32_t OUTLINE = MazePicture::WALL_OUTLINE;
 
 Image Icon::Draw(const Image& sprite, int size) {
     Image icon;

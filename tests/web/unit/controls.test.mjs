@@ -9,7 +9,7 @@ import { frameScale } from "../../../web/layout.js";
 
 // the stick's rule in the table the desktop's pad test reads too, and a swipe by it
 test("a move steers along the axis it moved more, once it goes past its reach", () => {
-    const ARROWS = { left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown", none: null };
+    const ARROWS = { left: "left", right: "right", up: "up", down: "down", none: null };
     const table = readFileSync(join(import.meta.dirname, "..", "..", "fixtures", "stick-directions.txt"), "utf8");
     const cases = table.split("\n").filter((line) => line.trim() !== "" && !line.startsWith("#"))
         .map((line) => line.trim().split(/\s+/));
@@ -17,7 +17,7 @@ test("a move steers along the axis it moved more, once it goes past its reach", 
     for (const [x, y, reach, steers] of cases) {
         assert.equal(directionOf(Number(x), Number(y), Number(reach)), ARROWS[steers], `${x}, ${y} with reach ${reach}`);
     }
-    for (const [dx, dy, direction] of [[-30, 5, "ArrowLeft"], [25, 0, "ArrowRight"], [24, 0, null], [23, -23, null]]) {
+    for (const [dx, dy, direction] of [[-30, 5, "left"], [25, 0, "right"], [24, 0, null], [23, -23, null]]) {
         assert.equal(directionOf(dx, dy, 24), direction, `a swipe of ${dx}, ${dy}`);
     }
 });
