@@ -191,8 +191,19 @@ static int TakeSteps(int count) {
 }
 
 static void RunAnimationFrame() {
-    if (!clockHeld) {
-        TakeSteps(stepClock.StepsDue(emscripten_get_now()));
+    TakeSteps(stepClock.StepsDue(emscripten_get_now()));
+}
+
+// The browser calls the game at its animation frames only while neither the page nor a
+// test holds it.
+static void FollowAnimationFrames() {
+    if (!looping) {
+        return;
+    }
+    if (pageHolds || clockHeld) {
+        emscripten_pause_main_loop();
+    } else {
+        emscripten_resume_main_loop();
     }
 }
 
@@ -200,6 +211,7 @@ void WebPage::HoldClock() {
     if (!clockHeld) {
         clockHeld = true;
         Timer::HoldClock();
+        FollowAnimationFrames();
     }
 }
 
@@ -215,20 +227,14 @@ void Platform::RunGame(const GameLoop& loop) {
     stepClock = StepClock(loop.stepMs, MAX_STEPS_PER_FRAME, MAX_BACKLOG_MS);
     looping = true;
     emscripten_set_main_loop(RunAnimationFrame, 0, 0);
+    FollowAnimationFrames();
 }
 
 // No step runs while held, and the clock's backlog limit lets the game go on where it
 // stopped.
 void WebPage::HoldGame(bool held) {
     pageHolds = held;
-    if (!looping) {
-        return;
-    }
-    if (held) {
-        emscripten_pause_main_loop();
-    } else {
-        emscripten_resume_main_loop();
-    }
+    FollowAnimationFrames();
 }
 
 // emscripten's SDL numbers the keys without a character the newer way (scan code + 1024)

@@ -14,13 +14,8 @@ import { encodeMaze } from "../../web/maze-link.js";
 const TOOL = join(process.env.TRAVOLK_DESKTOP, "tools", "travolk-maze");
 const SHIPPED = readFileSync(join(SOURCE, "res", "txt", "map"), "latin1");
 const work = mkdtempSync(join(tmpdir(), "travolk-web-editor-"));
-let ROWS, COLUMNS, rules; // as the game says a maze is
-const session = sharedBrowser([], async () => {
-    const { page } = await openGame(session);
-    rules = await mazeRules(page);
-    [ROWS, COLUMNS] = [rules.rows, rules.columns];
-    await page.close();
-});
+const session = sharedBrowser();
+let ROWS, COLUMNS, rules; // as the game says a maze is, once the editor has been opened
 
 // the shipped maze with cells [row, column] (from 0) painted with letter
 function painted(cells, letter, text = SHIPPED) {
@@ -33,6 +28,8 @@ function painted(cells, letter, text = SHIPPED) {
 
 // the editor open on the maze being played
 async function openEditor(page) {
+    rules = await mazeRules(page);
+    [ROWS, COLUMNS] = [rules.rows, rules.columns];
     await page.click("#edit");
     await page.waitForSelector("#editor:not([hidden])");
     await page.click("#editor-from-game");
@@ -313,7 +310,7 @@ test("fingers on a phone: a tap and a drag paint, a second finger cancels, two p
     const middle = { x: area.x + area.width / 2, y: area.y + area.height / 2 };
     const apart = (d) => [{ x: middle.x - d, y: middle.y }, { x: middle.x + d, y: middle.y }];
     await touch(page, [...twoFingers(apart(20), apart(160)), []]);
-    assert.equal((await gridBox(page)).width, 48 * COLUMNS);
+    assert.equal((await gridBox(page)).width, 48 * (await mazeRules(page)).columns);
     await touch(page, [...twoFingers(apart(160), apart(10)), []]);
     const whole = await gridBox(page);
     assert.ok(whole.width <= area.width && whole.height <= area.height, `the whole maze in ${JSON.stringify(whole)}`);

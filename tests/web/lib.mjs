@@ -25,7 +25,7 @@ export const CHROMIUM = {
     args: ["--no-sandbox", "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
         "--disable-background-networking", "--disable-component-update", "--disable-sync",
         "--no-first-run", "--disable-quic", "--disable-background-timer-throttling",
-        "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"],
+        "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows", "--js-flags=--no-wasm-tier-up"],
 };
 
 // The browser, with Chromium's switches args besides the tests' own, and the site served.
@@ -102,9 +102,10 @@ export async function poll(check, timeout = 20000, what = String(check)) {
     }
 }
 
-// until fn(arg) is true in the page (a page being loaded is not yet)
-export function until(page, fn, arg, timeout) {
-    return poll(() => page.evaluate(fn, arg), timeout, String(fn));
+// until fn(arg) is true in the page, polled as poll does but inside the page (one script
+// for the whole wait, which outlives a page loaded meanwhile)
+export function until(page, fn, arg, timeout = 20000) {
+    return page.waitForFunction(fn, { polling: 20, timeout }, arg);
 }
 
 export async function waitForLine(page, line, timeout) {

@@ -8,17 +8,18 @@ import { sharedBrowser, openGame, until, stepsAndFrames, touch, twoFingers, cell
 const session = sharedBrowser();
 
 test("on the clock, 62.5 steps a second at 1x and 2x, each frame a few draws", async () => {
+    const { page } = await openGame(session, { held: false });
     for (const [width, height, scale] of [[800, 600, 1], [1000, 1100, 2]]) {
-        const { page } = await openGame(session, { width, height, held: false });
-        await stepsAndFrames(page, 300); // the start's own steps behind caught up
-        const { steps, frames, webglCalls, draws, scriptMs } = await stepsAndFrames(page, 2000);
+        await page.setViewport({ width, height });
+        await stepsAndFrames(page, 300); // the steps behind caught up
+        const { steps, frames, webglCalls, draws, scriptMs } = await stepsAndFrames(page, 1500);
         console.log(`at ${scale}x: ${steps.toFixed(1)} steps and ${frames.toFixed(1)} frames drawn a second; ` +
             `a frame: ${webglCalls.toFixed(0)} WebGL calls, ${draws.toFixed(0)} draws, ${scriptMs.toFixed(2)} ms of script`);
         assert.ok(Math.abs(steps - 62.5) / 62.5 <= 0.1, `${steps} steps a second at ${scale}x`);
         // the quads of a texture go in one draw: the picture, the pellets, the player, the enemies
         assert.ok(draws <= 20 && webglCalls <= 500, `${draws} draws, ${webglCalls} WebGL calls a frame`);
-        await page.close();
     }
+    await page.close();
 });
 
 // A long drag on a phone, a wall over a new cell at each move, a move a frame: how long from
