@@ -72,14 +72,31 @@ tree() {
     find "$WORK" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1
 }
 
-# travolk_prepare_prefix WHAT: when PREFIX was made from the source versions on offer by the
-# same script, says so and ends the script; otherwise starts PREFIX afresh and fetches the
-# sources into WORK
+# As root (CI), the machine keeps the last prefix of each kind here, so that a later run in
+# another checkout takes it instead of building the same libraries again; empty, none.
+TRAVOLK_LIBRARIES_CACHE=${TRAVOLK_LIBRARIES_CACHE-/var/cache/travolk/libraries}
+
+# prefix_is_wanted DIR: DIR was made from the source versions on offer by the same script
+prefix_is_wanted() {
+    [ -f "$1/versions" ] && [ "$(cat "$1/versions")" = "$WANTED" ]
+}
+
+# travolk_prepare_prefix WHAT: when PREFIX, or the machine's kept prefix of WHAT, was made
+# from the source versions on offer by the same script, says so and ends the script (the
+# kept one copied into PREFIX); otherwise starts PREFIX afresh and fetches the sources into
+# WORK
 travolk_prepare_prefix() {
     travolk_source_entries "${SOURCES[0]}"
     WANTED=$(wanted_versions)
-    if [ -f "$PREFIX/versions" ] && [ "$(cat "$PREFIX/versions")" = "$WANTED" ]; then
+    if prefix_is_wanted "$PREFIX"; then
         echo "$1 libraries: kept ($PREFIX)"
+        exit 0
+    fi
+    if [ "$(id -u)" -eq 0 ] && [ -n "$TRAVOLK_LIBRARIES_CACHE" ] && prefix_is_wanted "$TRAVOLK_LIBRARIES_CACHE/$1"; then
+        rm -rf "$PREFIX"
+        mkdir -p "$(dirname "$PREFIX")"
+        cp -a "$TRAVOLK_LIBRARIES_CACHE/$1" "$PREFIX"
+        echo "$1 libraries: kept from an earlier build on this machine ($PREFIX)"
         exit 0
     fi
     rm -rf "$PREFIX" "$WORK"
@@ -100,10 +117,16 @@ travolk_copy_licences() {
     done
 }
 
-# travolk_finish_prefix WHAT: records what PREFIX was made from
+# travolk_finish_prefix WHAT: records what PREFIX was made from, and keeps it for the
+# machine's later runs (as root)
 travolk_finish_prefix() {
     echo "$WANTED" >"$PREFIX/versions"
     cp "$WORK/fetched" "$PREFIX/sources"
     rm -rf "$WORK"
     echo "$1 libraries: built from $(tr '\n' ' ' <"$PREFIX/sources")($PREFIX)"
+    if [ "$(id -u)" -eq 0 ] && [ -n "$TRAVOLK_LIBRARIES_CACHE" ]; then
+        rm -rf "${TRAVOLK_LIBRARIES_CACHE:?}/$1"
+        mkdir -p "$TRAVOLK_LIBRARIES_CACHE"
+        cp -a "$PREFIX" "$TRAVOLK_LIBRARIES_CACHE/$1"
+    fi
 }

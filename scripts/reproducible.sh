@@ -38,8 +38,9 @@ echo "Building the zip and the site again in $second"
 (
     cd "$second"
     umask 0077
-    # every object compiled again, none taken from the compiler cache of the first build
-    export TZ=Pacific/Chatham LC_ALL=C.UTF-8 CCACHE_DISABLE=1
+    # every object compiled again, none taken from the compiler cache of the first build,
+    # and the libraries the first build's or built again, never the machine's kept ones
+    export TZ=Pacific/Chatham LC_ALL=C.UTF-8 CCACHE_DISABLE=1 TRAVOLK_LIBRARIES_CACHE=""
     scripts/windows.sh --build-only >"$again/windows.log" 2>&1 || { tail -n 30 "$again/windows.log"; exit 1; }
     scripts/web.sh --build-only >"$again/web.log" 2>&1 || { tail -n 30 "$again/web.log"; exit 1; }
 )
