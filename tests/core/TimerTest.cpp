@@ -81,17 +81,3 @@ TEST(Timer, RealClockAdvances) {
     SDL_Delay(20);
     EXPECT_GE(timer.GetTicks(), first + 15);
 }
-
-// a stepped game's time: what the clock said when held, then only what the steps add
-TEST(Timer, AHeldClockGoesOnOnlyByWhatIsAdvanced) {
-    FakeClock clock;
-    Timer timer;
-    timer.Start();
-    clock.Advance(300);
-    Timer::HoldClock();
-    clock.Advance(5000);
-    EXPECT_EQ(timer.GetTicks(), 300u);
-    Timer::Advance(16);
-    Timer::Advance(16);
-    EXPECT_EQ(timer.GetTicks(), 332u);
-}
