@@ -48,11 +48,10 @@ export async function startBrowser(args = []) {
     };
 }
 
-// One browser for every test of a file, its fields there once the tests run; setUp(session),
-// when given, runs once it has started.
-export function sharedBrowser(args = [], setUp = async () => {}) {
+// One browser for every test of a file, its fields there once the tests run.
+export function sharedBrowser(args = []) {
     const session = {};
-    before(async () => setUp(Object.assign(session, await startBrowser(args))));
+    before(async () => Object.assign(session, await startBrowser(args)));
     after(() => session.close());
     return session;
 }
