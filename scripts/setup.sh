@@ -28,17 +28,20 @@ TRAVOLK_SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)
 TRAVOLK_XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 # apt-get with its arguments, as every script here runs it: while another package manager
-# holds the package lock (a fresh desktop's unattended upgrades, a second terminal), it
+# holds a package lock (a fresh desktop's unattended upgrades, a second terminal), it
 # waits up to TRAVOLK_APT_LOCK_WAIT seconds, says once what it waits for, and then fails
 # with a clear line. apt's own DPkg::Lock::Timeout does not cover the package lists' lock.
 TRAVOLK_APT_LOCK_WAIT=600
+# how apt says that a lock is held: naming its holder or not ("is another process using
+# it?"), for the lists, the archives and dpkg; not when the lock is refused ("are you root?")
+TRAVOLK_APT_LOCK_HELD='Could not get lock|is another process using it\?'
 travolk_apt_get() {
     local sudo="" output status waited=0
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     while :; do
         status=0
         output=$(DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=5 "$@" 2>&1) || status=$?
-        if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" <<<"$output"; then
+        if [ "$status" -eq 0 ] || ! grep -Eq "$TRAVOLK_APT_LOCK_HELD" <<<"$output"; then
             break
         fi
         if [ "$waited" -ge "$TRAVOLK_APT_LOCK_WAIT" ]; then
