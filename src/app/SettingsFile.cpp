@@ -2,29 +2,48 @@
 
 #include "app/Options.h"
 #include "core/Log.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 #include <system_error>
 
-Settings SettingsFile::Load(const std::string& path) {
-    Settings settings;
+namespace fs = std::filesystem;
+
+// what a new file starts with
+static const char* const HEADER = "# Travolk's remembered window choices\n";
+// the links followed to the file itself, at most (as the kernel follows them)
+static const int MAX_LINKS = 40;
+
+bool SettingsFile::Read(const std::string& path, std::string& text) {
     std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) {
-        return settings;
+    if (!fs::exists(path, error)) {
+        return true;
     }
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || !std::filesystem::is_regular_file(path, error)) {
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (!file || !fs::is_regular_file(path, error)) {
         Log::Line("Error: Could not read settings file " + path);
-        return Settings();
+        return false;
     }
-    if (!Parse(text.str(), settings)) {
-        Log::Line("Error: Damaged settings file " + path + ", using the defaults");
-        return Settings();
+    text = content.str();
+    return true;
+}
+
+Settings SettingsFile::Load(const std::string& path) {
+    Settings settings;
+    std::string text;
+    if (path.empty() || !Read(path, text)) {
+        return settings;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!ParseLine(line, settings)) {
+            Log::Line("Error: Damaged settings file " + path + ", skipping line " + std::to_string(number));
+        }
     }
     return settings;
 }
@@ -53,84 +72,122 @@ static bool ParseFraction(const std::string& text, float& fraction) {
     return fraction > 0;
 }
 
-// A fraction as ParseFraction reads it back: 0., six digits at most, no trailing zeros
-// (never the exponent a stream would write for 0.00001).
-static std::string FractionText(float fraction) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(6) << fraction;
-    std::string written = text.str();
-    written.erase(written.find_last_not_of('0') + 1);
-    return written;
+// a line without the line end a Windows editor leaves
+static std::string WithoutReturn(const std::string& line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
 
-// Blank lines and lines starting with '#' are skipped, and so are keys of other versions;
-// a line without '=' or a value out of range makes the file damaged.
-bool SettingsFile::Parse(const std::string& text, Settings& settings) {
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (equals == std::string::npos) {
+// Blank lines and lines starting with '#' count for nothing, and so do keys of other
+// versions; false for a line without '=' or a value out of range, which changes nothing.
+bool SettingsFile::ParseLine(const std::string& text, Settings& settings) {
+    const std::string line = WithoutReturn(text);
+    if (line.empty() || line[0] == '#') {
+        return true;
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+        return false;
+    }
+    const std::string key = line.substr(0, equals);
+    const std::string value = line.substr(equals + 1);
+    if (key == "scale") {
+        const int scale = Options::ParseScale(value);
+        if (scale == 0) {
             return false;
         }
-        const std::string key = line.substr(0, equals);
-        const std::string value = line.substr(equals + 1);
-        if (key == "scale") {
-            settings.window.scale = Options::ParseScale(value);
-            if (settings.window.scale == 0) {
-                return false;
-            }
-        } else if (key == "fullscreen") {
-            if (value != "0" && value != "1") {
-                return false;
-            }
-            settings.window.fullscreen = value == "1";
-        } else if (key == "pad_pause") {
-            if (!ParseNumber(value, 0, MAX_BUTTON, settings.pad.pauseButton)) {
-                return false;
-            }
-        } else if (key == "pad_dead_zone") {
-            if (!ParseFraction(value, settings.pad.deadZone)) {
-                return false;
-            }
+        settings.window.scale = scale;
+    } else if (key == "fullscreen") {
+        if (value != "0" && value != "1") {
+            return false;
         }
+        settings.window.fullscreen = value == "1";
+    } else if (key == "pad_pause") {
+        int button = 0;
+        if (!ParseNumber(value, 0, MAX_BUTTON, button)) {
+            return false;
+        }
+        settings.pad.pauseButton = button;
+    } else if (key == "pad_dead_zone") {
+        float deadZone = 0;
+        if (!ParseFraction(value, deadZone)) {
+            return false;
+        }
+        settings.pad.deadZone = deadZone;
     }
     return true;
 }
 
-bool SettingsFile::Save(const std::string& path, const Settings& settings) {
+std::string SettingsFile::Edit(const std::string& text, const std::vector<Line>& changes) {
+    std::vector<bool> found(changes.size(), false);
+    std::istringstream lines(text);
+    std::string edited;
+    std::string line;
+    std::string ending = "\n"; // the file's own, for the lines added
+    while (std::getline(lines, line)) {
+        ending = line.size() > WithoutReturn(line).size() ? "\r\n" : "\n";
+        for (size_t i = 0; i < changes.size(); ++i) {
+            if (line.compare(0, changes[i].first.size() + 1, changes[i].first + "=") == 0) {
+                line = changes[i].first + "=" + changes[i].second;
+                found[i] = true;
+            }
+        }
+        edited += WithoutReturn(line) + ending;
+    }
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!found[i]) {
+            edited += changes[i].first + "=" + changes[i].second + ending;
+        }
+    }
+    return edited;
+}
+
+// the window's lines that differ, all of them for a file not there yet
+static std::vector<SettingsFile::Line> Changes(const WindowSettings& before, const WindowSettings& now, bool all) {
+    std::vector<SettingsFile::Line> changes;
+    if (all || before.fullscreen != now.fullscreen) {
+        changes.emplace_back("fullscreen", now.fullscreen ? "1" : "0");
+    }
+    if (all || before.scale != now.scale) {
+        changes.emplace_back("scale", std::to_string(now.scale));
+    }
+    return changes;
+}
+
+// the file a path names, through any symbolic links (a folder of dotfiles)
+static fs::path FileItself(const fs::path& path) {
+    fs::path file = path;
+    std::error_code error;
+    for (int links = 0; links < MAX_LINKS && fs::is_symlink(file, error); ++links) {
+        file = file.parent_path() / fs::read_symlink(file, error);
+    }
+    return file;
+}
+
+bool SettingsFile::Save(const std::string& path, const WindowSettings& before, const WindowSettings& now) {
     if (path.empty()) {
         return false;
     }
-    const std::filesystem::path target(path);
-    const std::filesystem::path temporary = target.string() + ".new";
+    const fs::path target = FileItself(path);
     std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << "# Travolk's remembered window choices\n"
-             << "fullscreen=" << (settings.window.fullscreen ? 1 : 0) << "\n"
-             << "scale=" << settings.window.scale << "\n";
-        if (settings.pad.pauseButton != PadSettings::START_BUTTON) {
-            file << "pad_pause=" << settings.pad.pauseButton << "\n";
-        }
-        if (settings.pad.deadZone != PadSettings::DEAD_ZONE) {
-            file << "pad_dead_zone=" << FractionText(settings.pad.deadZone) << "\n";
-        }
-        file.close();
-        if (!file) {
-            Log::Line("Error: Could not write settings file " + path);
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
+    const bool there = fs::exists(target, error);
+    std::string text = there ? "" : HEADER;
+    if (!Read(target.string(), text)) {
+        return false;
     }
-    std::filesystem::rename(temporary, target, error);
+    fs::create_directories(target.parent_path(), error);
+    const fs::path temporary = target.string() + ".new-" + std::to_string(Platform::ProcessId());
+    if (!Platform::WriteSynced(temporary.string(), Edit(text, Changes(before, now, !there)))) {
+        Log::Line("Error: Could not write settings file " + path);
+        fs::remove(temporary, error);
+        return false;
+    }
+    if (there) {
+        fs::permissions(temporary, fs::status(target, error).permissions(), error);
+    }
+    fs::rename(temporary, target, error);
     if (error) {
         Log::Line("Error: Could not write settings file " + path + " (" + error.message() + ")");
-        std::filesystem::remove(temporary, error);
+        fs::remove(temporary, error);
         return false;
     }
     return true;

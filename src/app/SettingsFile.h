@@ -3,22 +3,34 @@
 #include "app/Settings.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The remembered window choices and the gamepad's settings: a small text file of key=value
-// lines, where the platform keeps such files. The pad's keys are written only where they
-// differ from the defaults (a player sets them by hand). A missing file means the
-// defaults; a file that cannot be read or written costs one error line on standard output
-// and never the game.
+// lines, where the platform keeps such files. The game writes only the window's choices;
+// everything else in the file (comments, the pad's keys a player sets by hand, keys of
+// other versions) is the player's, and stays as written. A missing file means the
+// defaults; a damaged line, or a file that cannot be read or written, costs one error line
+// on standard output and never the game.
 class SettingsFile {
 public:
-    // the defaults, or what the file says; the defaults and an error line when it is damaged
+    // a key and the value the game writes for it
+    using Line = std::pair<std::string, std::string>;
+
+    // the defaults, with what the file says; a damaged line counts for nothing
     static Settings Load(const std::string& path);
-    // writes a temporary file beside it and renames it into place, so a failed write never
-    // leaves half a file; false, with an error line, when it cannot
-    static bool Save(const std::string& path, const Settings& settings);
+    // The window's choices that changed from before to now, written into the file as it is
+    // at that moment. A file of its own for each process is written beside it, synced, and
+    // renamed into place (into a link's target), so that the file is whole at every moment.
+    // False, with an error line, when it cannot.
+    static bool Save(const std::string& path, const WindowSettings& before, const WindowSettings& now);
+    // the text with each key's lines holding its new value, and the keys it lacked added
+    static std::string Edit(const std::string& text, const std::vector<Line>& changes);
 
 private:
     SettingsFile() {}
 
-    static bool Parse(const std::string& text, Settings& settings);
+    // false when the file is there but cannot be read
+    static bool Read(const std::string& path, std::string& text);
+    static bool ParseLine(const std::string& line, Settings& settings);
 };

@@ -40,7 +40,7 @@ static void EndGame() {
     // a game that never started changed nothing worth remembering
     if (started &&
         (last.scale != remembered.window.scale || last.fullscreen != remembered.window.fullscreen)) {
-        SettingsFile::Save(settingsPath, {last, remembered.pad});
+        SettingsFile::Save(settingsPath, remembered.window, last);
     }
 }
 

@@ -33,6 +33,13 @@ public:
     // the screen on only during play (the browser's; a desktop has no page)
     static void TellPaused(bool paused);
 
+    // files
+    // a number no other running process has
+    static unsigned long ProcessId();
+    // the text into the file at path, made anew, and on the disk before it returns; false
+    // when any of it fails
+    static bool WriteSynced(const std::string& path, const std::string& text);
+
     // loop
     // runs the game's steps at its pace until it ends, then its ending; on a desktop it
     // returns after the ending, in the browser at once (the browser calls the steps)

@@ -156,6 +156,15 @@ std::string Platform::SettingsPath() {
     return "";
 }
 
+unsigned long Platform::ProcessId() {
+    return 1;
+}
+
+// with no settings file, the game writes no file of its own in a page
+bool Platform::WriteSynced(const std::string&, const std::string&) {
+    return false;
+}
+
 void Platform::GreetPage() {
     TellPageReady();
 }

@@ -6,6 +6,10 @@
 #include "platform/WindowManager.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
 
 // SDL makes a new WGL context at every change of video mode. A temporary context shares
 // the old one's textures before the change and hands them to the new one after it.
@@ -23,6 +27,20 @@ std::string Platform::SettingsPath() {
         return std::string(appData) + "\\travolk\\settings";
     }
     return "";
+}
+
+unsigned long Platform::ProcessId() {
+    return static_cast<unsigned long>(_getpid());
+}
+
+bool Platform::WriteSynced(const std::string& path, const std::string& text) {
+    const int file = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (file == -1) {
+        return false;
+    }
+    const bool written = _write(file, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size());
+    const bool synced = written && _commit(file) == 0;
+    return _close(file) == 0 && synced;
 }
 
 void Platform::PrepareVideoDriver() {}

@@ -48,6 +48,27 @@ std::string Platform::SettingsPath() {
     return "";
 }
 
+unsigned long Platform::ProcessId() {
+    return static_cast<unsigned long>(getpid());
+}
+
+bool Platform::WriteSynced(const std::string& path, const std::string& text) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file == -1) {
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = write(file, text.data() + written, text.size() - written);
+        if (count == -1 && errno != EINTR) {
+            break;
+        }
+        written += count > 0 ? static_cast<size_t>(count) : 0;
+    }
+    const bool synced = written == text.size() && fsync(file) == 0;
+    return close(file) == 0 && synced;
+}
+
 void Platform::PrepareVideoDriver() {
     // Without a reachable X display, SDL would fall back to its text-mode drivers, which
     // write terminal codes into the log and can never open an OpenGL window.

@@ -1,10 +1,12 @@
 #include "app/SettingsFile.h"
 
 #include "support/LogCapture.h"
-#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,84 +14,135 @@
 
 using Lines = std::vector<std::string>;
 
-TEST(SettingsFile, RoundTripThroughATemporaryFile) {
+static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// the folder's file names, so that a test sees every temporary file left behind
+static Lines Names(const std::filesystem::path& folder) {
+    Lines names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SettingsFile, ANewFileHoldsTheWindowsChoices) {
     TempDir dir;
     const std::string path = (dir.Path() / "config/travolk/settings").string();
     LogCapture log;
     EXPECT_EQ(SettingsFile::Load(path).window.scale, 1) << "a missing file means the defaults";
-    ASSERT_TRUE(SettingsFile::Save(path, {WindowSettings{3, true}, PadSettings()}));
+    ASSERT_TRUE(SettingsFile::Save(path, WindowSettings{1, false}, WindowSettings{3, false}));
+    EXPECT_EQ(Contents(path), "# Travolk's remembered window choices\nfullscreen=0\nscale=3\n");
     const Settings loaded = SettingsFile::Load(path);
     EXPECT_EQ(loaded.window.scale, 3);
-    EXPECT_TRUE(loaded.window.fullscreen);
     EXPECT_EQ(loaded.pad.pauseButton, PadSettings::START_BUTTON);
-    EXPECT_EQ(loaded.pad.deadZone, PadSettings::DEAD_ZONE);
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_EQ(Names(dir.Path() / "config/travolk"), Lines{"settings"});
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
-TEST(SettingsFile, DamagedOrUnreadableGivesOneLineAndTheDefaults) {
+// A damaged line costs its own setting and one line naming it; the others still count.
+TEST(SettingsFile, ADamagedLineIsSkippedAlone) {
     const std::string damaged[] = {
-        "scale=9\n",           "scale=banana\n",      "fullscreen=yes\n",    "scale\n",
-        "pad_pause=-1\n",      "pad_pause=256\n",     "pad_pause=x\n",       "pad_dead_zone=1\n",
-        "pad_dead_zone=0.0\n", "pad_dead_zone=1.5\n", "pad_dead_zone=.5x\n", std::string("\0\x01\xff", 3)};
+        "scale=9",           "scale=banana",      "fullscreen=yes",    "scale",
+        "pad_pause=-1",      "pad_pause=256",     "pad_pause=x",       "pad_dead_zone=1",
+        "pad_dead_zone=0.0", "pad_dead_zone=1.5", "pad_dead_zone=.5x", std::string("\0\x01\xff", 3)};
     TempDir dir;
     const std::string path = (dir.Path() / "settings").string();
-    for (const std::string& text : damaged) {
-        dir.Write("settings", "fullscreen=1\n" + text);
+    for (const std::string& line : damaged) {
+        dir.Write("settings", "fullscreen=1\r\n" + line + "\n# other versions' keys count for nothing\nvolume=3\n\n"
+                              "scale=2\npad_pause=7\n");
         LogCapture log;
         const Settings loaded = SettingsFile::Load(path);
-        EXPECT_EQ(loaded.window.scale, 1) << text;
-        EXPECT_FALSE(loaded.window.fullscreen) << text;
-        EXPECT_EQ(loaded.pad.pauseButton, PadSettings::START_BUTTON) << text;
-        EXPECT_EQ(log.Lines(), (Lines{"Error: Damaged settings file " + path + ", using the defaults"}));
+        EXPECT_EQ(loaded.window.scale, 2) << line;
+        EXPECT_TRUE(loaded.window.fullscreen) << line;
+        EXPECT_EQ(loaded.pad.pauseButton, 7) << line;
+        EXPECT_EQ(loaded.pad.deadZone, PadSettings::DEAD_ZONE) << line;
+        EXPECT_EQ(log.Lines(), (Lines{"Error: Damaged settings file " + path + ", skipping line 2"}));
     }
-    dir.Write("settings", "# other versions' keys are skipped\nvolume=3\n\nscale=2\n");
-    EXPECT_EQ(SettingsFile::Load(path).window.scale, 2);
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     LogCapture log;
     EXPECT_EQ(SettingsFile::Load(path).window.scale, 1);
-    EXPECT_EQ(log.Lines(), (Lines{"Error: Could not read settings file " + path}));
+    EXPECT_FALSE(SettingsFile::Save(path, WindowSettings{1, false}, WindowSettings{2, false}));
+    EXPECT_EQ(log.Lines(), (Lines{"Error: Could not read settings file " + path,
+                                  "Error: Could not read settings file " + path}));
 }
 
-// The pad's keys, set by hand, are read and kept when the window's choices are saved; the
-// defaults are not written, so a file without them stays as it was.
-TEST(SettingsFile, PadKeysAreReadAndKept) {
-    TempDir dir;
-    const std::string path = (dir.Path() / "settings").string();
-    dir.Write("settings", "fullscreen=0\nscale=2\npad_pause=9\npad_dead_zone=.25\n");
-    Settings loaded = SettingsFile::Load(path);
-    EXPECT_EQ(loaded.pad.pauseButton, 9);
-    EXPECT_FLOAT_EQ(loaded.pad.deadZone, 0.25f);
-    loaded.window.scale = 3;
-    ASSERT_TRUE(SettingsFile::Save(path, loaded));
-    const Settings again = SettingsFile::Load(path);
-    EXPECT_EQ(again.window.scale, 3);
-    EXPECT_EQ(again.pad.pauseButton, 9);
-    EXPECT_FLOAT_EQ(again.pad.deadZone, 0.25f);
-    ASSERT_TRUE(SettingsFile::Save(path, {WindowSettings{2, false}, PadSettings()}));
-    std::ifstream file(path);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "# Travolk's remembered window choices\nfullscreen=0\nscale=2\n");
-}
-
-// Every dead zone the file takes is written so that it reads back the same.
-TEST(SettingsFile, EveryDeadZoneTakenIsWrittenAsItReadsBack) {
-    TempDir dir;
-    const std::string path = (dir.Path() / "settings").string();
-    LogCapture log;
-    for (const char* written : {"0.000001", "0.00001", ".0001", "0.001", "0.01", "0.1", "0.123456", "0.25", "0.75",
-                                "0.9", "0.99999", "0.999999"}) {
-        dir.Write("settings", std::string("pad_dead_zone=") + written + "\n");
-        Settings loaded = SettingsFile::Load(path);
-        ASSERT_NE(loaded.pad.deadZone, PadSettings::DEAD_ZONE) << written << " not taken";
-        loaded.window.fullscreen = true;
-        ASSERT_TRUE(SettingsFile::Save(path, loaded));
-        const Settings again = SettingsFile::Load(path);
-        EXPECT_FLOAT_EQ(again.pad.deadZone, loaded.pad.deadZone) << written;
-        EXPECT_TRUE(again.window.fullscreen) << written << ": the file was damaged";
+TEST(SettingsFile, AnEditChangesOnlyTheGamesLines) {
+    struct Case {
+        std::string text;
+        std::vector<SettingsFile::Line> changes;
+        std::string edited;
+    } cases[] = {
+        {"# my pad\n\npad_pause=7\nkey_up=i\nscale=2\n", {{"fullscreen", "1"}},
+         "# my pad\n\npad_pause=7\nkey_up=i\nscale=2\nfullscreen=1\n"},
+        {"scale=2\r\n", {{"scale", "3"}, {"fullscreen", "1"}}, "scale=3\r\nfullscreen=1\r\n"},
+        {"scale=2", {{"scale", "3"}}, "scale=3\n"},
+        {"#scale=2\nscale=2\nscaled=1\nscale=4\n", {{"scale", "3"}}, "#scale=2\nscale=3\nscaled=1\nscale=3\n"},
+        {"", {{"fullscreen", "0"}, {"scale", "1"}}, "fullscreen=0\nscale=1\n"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(SettingsFile::Edit(test.text, test.changes), test.edited) << test.text;
     }
+}
+
+// The file is read again as it is written: an edit made by hand while the game ran stays,
+// and so does a link to a folder of dotfiles.
+TEST(SettingsFile, SavingKeepsHandEditsAndLinks) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "dotfiles");
+    std::filesystem::create_directories(dir.Path() / "config");
+    std::filesystem::create_symlink("../dotfiles/travolk", dir.Path() / "config/settings");
+    dir.Write("dotfiles/travolk", "# my pad\nscale=2\npad_pause=7\n");
+    const std::string path = (dir.Path() / "config/settings").string();
+    const Settings loaded = SettingsFile::Load(path);
+    dir.Write("dotfiles/travolk", "# my pad\nscale=2\npad_pause=9\nfullscreen=1\n");
+    LogCapture log;
+    ASSERT_TRUE(SettingsFile::Save(path, loaded.window, WindowSettings{4, loaded.window.fullscreen}));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(Contents(path), "# my pad\nscale=4\npad_pause=9\nfullscreen=1\n");
+    EXPECT_EQ(Names(dir.Path() / "dotfiles"), Lines{"travolk"});
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
+}
+
+// Two games writing at once: the file is whole at every moment, and the player's lines stay.
+TEST(SettingsFile, TwoGamesWritingAtOnce) {
+    TempDir dir;
+    const std::string path = (dir.Path() / "settings").string();
+    const std::string players = "# my pad\n\npad_pause=7\nkey_up=i\n";
+    dir.Write("settings", players + "scale=1\n");
+    pid_t games[2];
+    for (pid_t& game : games) {
+        game = fork();
+        if (game == 0) {
+            bool saved = true;
+            for (int write = 0; write < 100; ++write) {
+                saved = SettingsFile::Save(path, WindowSettings{1 + write % 2, false}, WindowSettings{2 - write % 2, false}) && saved;
+            }
+            _exit(saved ? 0 : 1);
+        }
+    }
+    int reads = 0;
+    for (int running = 2; running > 0; ++reads) {
+        const std::string text = Contents(path);
+        ASSERT_EQ(text.rfind(players, 0), 0u) << text;
+        LogCapture log;
+        SettingsFile::Load(path);
+        ASSERT_TRUE(log.Lines().empty()) << log.Text();
+        running = 0;
+        for (pid_t game : games) {
+            running += waitpid(game, nullptr, WNOHANG) == 0 ? 1 : 0;
+        }
+    }
+    for (pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_EQ(Names(dir.Path()), Lines{"settings"}) << "after " << reads << " reads";
 }
 
 TEST(SettingsFile, UnwritableGivesOneLine) {
@@ -97,7 +150,7 @@ TEST(SettingsFile, UnwritableGivesOneLine) {
     dir.Write("blocker", "a file where the folder should be");
     const std::string path = (dir.Path() / "blocker/travolk/settings").string();
     LogCapture log;
-    EXPECT_FALSE(SettingsFile::Save(path, {WindowSettings{2, false}, PadSettings()}));
+    EXPECT_FALSE(SettingsFile::Save(path, WindowSettings{1, false}, WindowSettings{2, false}));
     const Lines lines = log.Lines();
     ASSERT_EQ(lines.size(), 1u) << log.Text();
     EXPECT_EQ(lines[0].rfind("Error: Could not write settings file " + path, 0), 0u) << lines[0];

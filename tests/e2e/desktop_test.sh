@@ -42,11 +42,13 @@ alt_enter() {
     step 1
 }
 
-# --scale 2, then everything on one paused picture; the pad's dead zone set by hand, the
-# smallest the file takes, is kept through what the game remembers
+# --scale 2, then everything on one paused picture; what the player wrote into the settings
+# file (a comment, the pad's dead zone, a key of a later version, a line added while the
+# game runs) stays as written when the game remembers its scale
 mkdir -p config/travolk
-printf 'pad_dead_zone=0.00001\n' >config/travolk/settings
+printf '# my pad\npad_dead_zone=0.00001\nkey_up=i\n' >config/travolk/settings
 start_stepped --scale 2
+echo "pad_pause=7" >>config/travolk/settings
 wait_geometry "896 992 "
 press p
 window_shot two
@@ -76,7 +78,7 @@ window_shot resized
 expect_enlarged resized 52 54 2
 quit_game || fail "exit code $?"
 [ "$(grep -c '^Changing window size: 1920, 1080$' out.log)" = 2 ] || fail "fullscreen lines"
-[ "$(grep -v '^#' config/travolk/settings)" = $'fullscreen=0\nscale=2\npad_dead_zone=0.00001' ] ||
+[ "$(cat config/travolk/settings)" = $'# my pad\npad_dead_zone=0.00001\nkey_up=i\npad_pause=7\nscale=2' ] ||
     fail "settings: $(cat config/travolk/settings)"
 
 # remembered: the next run opens at scale 2; the arrow keys steer like the letters
@@ -91,12 +93,12 @@ read -r x1 _ _ < <(player_in after.png)
 quit_game || fail "exit code $?"
 grep -q "Damaged settings" out.log && fail "the remembered settings read as damaged"
 
-# damaged: one line, the defaults, and the file written anew at the end
+# damaged: one line, the defaults, and the choice made remembered at the end
 printf 'scale=banana\n' >config/travolk/settings
 start_stepped --fullscreen
 wait_geometry "1920 1080 "
 quit_game || fail "exit code $?"
-[ "$(head -n 1 out.log)" = "Error: Damaged settings file $WORK/config/travolk/settings, using the defaults" ] || fail "damaged line"
+[ "$(head -n 1 out.log)" = "Error: Damaged settings file $WORK/config/travolk/settings, skipping line 1" ] || fail "damaged line"
 grep -qx "fullscreen=1" config/travolk/settings || fail "fullscreen not remembered"
 
 # unwritable: one line at the end, the game played all the same

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game from its zip, under Wine in a virtual display, beside the Linux game
 # built from the same sources: the log in stdout.txt, the picture, w/a/s/d, the fullscreen
-# switch keeping every texture, Escape with exit code 0, the command line, and a missing
-# picture and maze.
+# switch keeping every texture, Escape with exit code 0, the settings file a player wrote,
+# the command line, and a missing picture and maze.
 # Usage: tests/windows/wine_test.sh ZIP LINUX_BUILD
 if [ "${WINE_TEST_SCREEN:-}" != 1 ]; then
     WINE_TEST_SCREEN=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
@@ -113,6 +113,18 @@ windows_log >"$WORK/windows.log"
 grep -a -q -E '^Could not (create temporary rendering context|copy rendering context data)$' "$WORK/windows.log" &&
     fail "the textures were not shared before the switch"
 [ "$(tail -n 12 "$WORK/windows.log")" = "$SHUTDOWN" ] || fail "stdout.txt does not end with the shutdown lines"
+
+# A settings file the player wrote in Notepad: the fullscreen chosen is remembered, in the
+# file's own line ends, and the player's lines stay.
+SETTINGS="$WINEPREFIX/drive_c/users/$(whoami)/AppData/Roaming/travolk/settings"
+mkdir -p "$(dirname "$SETTINGS")"
+printf '# my pad\r\nkey_up=i\r\npad_pause=7\r\n' >"$SETTINGS"
+start_windows_game --fullscreen
+wait_until 20 windows_has "Game initialization successful"
+travolk_quit "$(travolk_find_window)" "$GAME" || fail "the game with a settings file did not end"
+wait "$GAME" || fail "exit code $? with a settings file"
+[ "$(cat "$SETTINGS")" = $'# my pad\r\nkey_up=i\r\npad_pause=7\r\nfullscreen=1\r' ] || fail "settings: $(cat -A "$SETTINGS")"
+ls "$(dirname "$SETTINGS")" | grep -q -v '^settings$' && fail "a temporary file was left: $(ls "$(dirname "$SETTINGS")")"
 
 # The command line: an answer in stdout.txt, a mistake in stderr.txt and status 2.
 rm -f "$GAME_DIR/stdout.txt" "$GAME_DIR/stderr.txt"
