@@ -31,4 +31,19 @@ shot shot
 quit_game || fail "exit code $?"
 
 expect_cells_as_in shot.png cross/res/txt/map
+
+# built again from a game folder that lacks a picture: one line naming it, and the folder,
+# with a file of the player's, exactly as it was
+mkdir broken && cp -r "$BUILD/res" broken/ && rm broken/res/gfx/zop.png
+echo "my notes" >cross/notes.txt
+listing() { (cd cross && find . -printf '%p %l\n' | sort && md5sum res/txt/map notes.txt); }
+listing >before.txt
+status=0
+"$TOOL" build "$SOURCE/res/txt/map" cross --datadir broken 2>said.txt >/dev/null || status=$?
+[ "$status" = 2 ] || fail "a build without a picture gave exit $status"
+[ "$(cat said.txt)" = "travolk-maze: cannot copy broken/res/gfx/zop.png (No such file or directory)" ] || fail "said: $(cat said.txt)"
+listing | diff before.txt - || fail "the failed build changed cross"
+[ -z "$(find . -maxdepth 1 -name '.cross*')" ] || fail "left behind: $(find . -maxdepth 1 -name '.cross*')"
+"$TOOL" build "$SOURCE/res/txt/map" cross --datadir "$BUILD" >/dev/null || fail "the build again"
+cmp -s cross/res/txt/map "$SOURCE/res/txt/map" && [ -f cross/notes.txt ] || fail "the build again did not replace the maze alone"
 echo "PASS"

@@ -3,8 +3,11 @@
 #include "level/Maze.h"
 #include "level/MazeCheck.h"
 #include "level/MazePicture.h"
+#include "platform/Platform.h"
 #include "video/PngWriter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -40,30 +43,89 @@ static int Check(const std::string& path, std::vector<std::string>& rows) {
     return MazeCheck::Playable(findings) ? 0 : 1;
 }
 
-static bool Build(const std::string& mazeFile, const std::vector<std::string>& rows, const fs::path& dir,
-                  const fs::path& game) {
+// one line naming what failed and why
+static bool Failed(const std::string& what, const fs::path& path, const std::string& reason) {
+    std::cerr << "travolk-maze: cannot " << what << " " << path.string() << " (" << reason << ")" << std::endl;
+    return false;
+}
+
+// the data folder's files written into folder, which may hold an earlier build's
+static bool Fill(const fs::path& folder, const std::string& mazeFile, const std::vector<std::string>& rows,
+                 const fs::path& game) {
     std::error_code error;
-    fs::create_directories(dir / "res/txt", error);
-    fs::create_directories(dir / "res/gfx", error);
-    fs::create_directories(dir / "res/fnt", error);
-    fs::copy_file(mazeFile, dir / "res/txt/map", fs::copy_options::overwrite_existing, error);
-    for (const char* picture : {"bit.png", "zop.png", "unicorn.png"}) {
-        if (!error) {
-            fs::copy_file(game / "res/gfx" / picture, dir / "res/gfx" / picture,
-                          fs::copy_options::overwrite_existing, error);
+    for (const char* sub : {"res/txt", "res/gfx", "res/fnt"}) {
+        if (!fs::create_directories(folder / sub, error) && error) {
+            return Failed("make", folder / sub, error.message());
         }
     }
-    const fs::path font = dir / "res/fnt/libsans.ttf";
-    if (!error) {
-        fs::remove(font, error);
-        fs::create_symlink(fs::canonical(game / "res/fnt/libsans.ttf", error), font, error);
+    if (!fs::copy_file(mazeFile, folder / "res/txt/map", fs::copy_options::overwrite_existing, error)) {
+        return Failed("copy", mazeFile, error.message());
     }
+    for (const char* picture : {"bit.png", "zop.png", "unicorn.png"}) {
+        if (!fs::copy_file(game / "res/gfx" / picture, folder / "res/gfx" / picture,
+                           fs::copy_options::overwrite_existing, error)) {
+            return Failed("copy", game / "res/gfx" / picture, error.message());
+        }
+    }
+    const fs::path font = folder / "res/fnt/libsans.ttf";
+    const fs::path gameFont = fs::canonical(game / "res/fnt/libsans.ttf", error);
     if (error) {
-        std::cerr << "travolk-maze: cannot make " << dir.string() << " from " << game.string() << " ("
-                  << error.message() << ")" << std::endl;
+        return Failed("find", game / "res/fnt/libsans.ttf", error.message());
+    }
+    fs::remove(font, error);
+    fs::create_symlink(gameFont, font, error);
+    if (error) {
+        return Failed("make", font, error.message());
+    }
+    const fs::path picture = folder / "res/gfx/map4.png";
+    const Image image = MazePicture::Draw(rows);
+    const std::string rgba(image.rgba.begin(), image.rgba.end());
+    if (!Platform::WriteSynced(picture.string(), PngWriter::Encode(image.width, image.height, PngWriter::RGBA, rgba))) {
+        return Failed("write", picture, std::strerror(errno));
+    }
+    return true;
+}
+
+// Made in a folder beside dir (a copy of dir where it is there, so that files of the
+// player's stay) and renamed into place: dir is either as it was, or whole.
+static bool Build(const std::string& mazeFile, const std::vector<std::string>& rows, const fs::path& asked,
+                  const fs::path& game) {
+    std::error_code error;
+    const fs::path dir = fs::is_symlink(asked, error) ? fs::canonical(asked, error) : fs::absolute(asked, error);
+    const std::string suffix = "-" + std::to_string(Platform::ProcessId());
+    const fs::path building = dir.parent_path() / ("." + dir.filename().string() + ".new" + suffix);
+    const fs::path old = dir.parent_path() / ("." + dir.filename().string() + ".old" + suffix);
+    const bool there = fs::exists(dir, error);
+    fs::remove_all(building, error);
+    if (there) {
+        fs::copy(dir, building, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        if (error) {
+            fs::remove_all(building, error);
+            return Failed("copy", dir, error.message());
+        }
+    }
+    if (!Fill(building, mazeFile, rows, game)) {
+        fs::remove_all(building, error);
         return false;
     }
-    return PngWriter::Write(MazePicture::Draw(rows), (dir / "res/gfx/map4.png").string());
+    if (there) {
+        fs::rename(dir, old, error);
+        if (error) {
+            fs::remove_all(building, error);
+            return Failed("replace", dir, error.message());
+        }
+    }
+    fs::rename(building, dir, error);
+    if (error) {
+        const std::string reason = error.message();
+        if (there) {
+            fs::rename(old, dir, error);
+        }
+        fs::remove_all(building, error);
+        return Failed("replace", dir, reason);
+    }
+    fs::remove_all(old, error);
+    return true;
 }
 
 int main(int argc, char** argv) {
