@@ -64,6 +64,11 @@ build_site
 # the desktop game and its maze tool, which the browser game must match: test.sh's build
 travolk_compiler_cache
 travolk_preset release travolk travolk-maze
+# the site again, shipping another maze: the deploy test's second build
+rm -rf "$OUT/crossroads"
+"$TRAVOLK_ROOT/build/tools/travolk-maze" build "$TRAVOLK_ROOT/mazes/crossroads" "$OUT/crossroads" \
+    --datadir "$TRAVOLK_ROOT/build" >/dev/null
+travolk_preset web-second travolk travolk_site_stamp
 (cd "$TESTS" && npm ci --no-audit --no-fund >/dev/null)
 # the page's own logic, the site's size, and the browser suite, each file in a display of
 # its own

@@ -61,16 +61,91 @@ function writeOutput(byte) {
     }
 }
 
-// emscripten's progress: "Downloading data... (loaded/total)" while the data comes, empty
-// when all has come
+// How much of the game's data and code has come, in percent (null while unknown); once the
+// runtime starts, emscripten says "Running..." and then "" (all loaded).
 let loadedPercent = null;
 function loadingStatus(text) {
-    if (game.failed) {
+    if (!game.failed) {
+        tell(text === "" ? "loaded" : "loading", loadedPercent);
+    }
+}
+
+// what the page says when the game's files are not the ones it was built with: a deploy of a
+// new version, half done, had the server hand out files of two builds
+export const MIXED_FILES = "The game's files came from two versions of the site, which is being updated.";
+
+// The game's files as the page was built with them (its stamp): each file's size and hash.
+function builtFiles() {
+    return new Map([...document.querySelectorAll('meta[name="travolk-file"]')].map((meta) => {
+        const [file, size, integrity] = meta.content.split(" ");
+        return [file, { size: Number(size), integrity }];
+    }));
+}
+
+// True when the bytes are those the hash names. Only a page served securely (https, or
+// this machine) can hash; elsewhere there is no worker to mix builds either.
+async function matches(bytes, integrity) {
+    if (!globalThis.crypto?.subtle) {
+        return true;
+    }
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+    return "sha256-" + btoa(String.fromCharCode(...digest)) === integrity;
+}
+
+// A file of the game fetched whole, counting its bytes as they come: its bytes, or an error
+// when it is another build's.
+async function download(file, built, count) {
+    const response = await fetch(file);
+    if (!response.ok) {
+        throw new Error(file + ": " + response.status);
+    }
+    const chunks = [];
+    for (const reader = response.body.getReader(); ;) {
+        const { done, value } = await reader.read();
+        if (done) {
+            break;
+        }
+        chunks.push(value);
+        count(value.length);
+    }
+    const bytes = await new Blob(chunks).arrayBuffer();
+    if (!(await matches(bytes, built.integrity))) {
+        throw MIXED_FILES;
+    }
+    return bytes;
+}
+
+// The game's data and code fetched side by side and checked against the page's stamp, then
+// its glue (checked by the browser); the game's runtime takes them from Module. Any file
+// of another build stops the game before it reads it.
+function fetchGame() {
+    const built = builtFiles();
+    if (!["travolk.js", "travolk.wasm", "travolk.data"].every((file) => built.has(file))) {
+        fail(MIXED_FILES);
         return;
     }
-    const parts = /\((\d+)\/(\d+)\)/.exec(text);
-    loadedPercent = parts && Number(parts[2]) > 0 ? Math.floor(100 * Number(parts[1]) / Number(parts[2])) : null;
-    tell(text === "" ? "loaded" : "loading", loadedPercent);
+    const total = built.get("travolk.data").size + built.get("travolk.wasm").size;
+    let received = 0;
+    const count = (bytes) => {
+        received += bytes;
+        loadedPercent = Math.min(100, Math.floor(100 * received / total));
+        loadingStatus("loading");
+    };
+    const code = download("travolk.wasm", built.get("travolk.wasm"), count);
+    code.catch(fail);
+    Module.instantiateWasm = (imports, receive) => {
+        code.then((bytes) => WebAssembly.instantiate(bytes, imports))
+            .then(({ instance, module }) => receive(instance, module), fail);
+        return {};
+    };
+    download("travolk.data", built.get("travolk.data"), count).then((data) => {
+        Module.getPreloadedPackage = () => data;
+        const script = document.createElement("script");
+        script.src = scriptURL("travolk.js");
+        script.integrity = built.get("travolk.js").integrity;
+        script.addEventListener("error", () => fail(MIXED_FILES));
+        document.body.appendChild(script);
+    }, fail);
 }
 
 // The game's WebGL context, made once on its canvas: where it can be made, the browser has
@@ -163,9 +238,7 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             fail(event.error || event.message);
         }
     });
-    const script = document.createElement("script");
-    script.src = scriptURL("travolk.js");
-    document.body.appendChild(script);
+    fetchGame();
     return null;
 }
 

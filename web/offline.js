@@ -1,8 +1,15 @@
 import { scriptURL } from "./script-urls.js";
+import { game } from "./game.js";
+
+// how often a page left open asks whether a new build is out
+const UPDATE_CHECK_MS = 60 * 60 * 1000;
 
 // The site kept for offline play, once the game has loaded (so that the worker's copy does
 // not compete with the first download). A new build's worker waits until the player takes
-// it (the page reloads then), so a page never mixes two builds.
+// it (the page reloads then), so a page never mixes two builds. It is offered however it is
+// found: waiting already, installing as the page registers, or found later while the game
+// runs. Taken in another tab, it reloads this one only between games; during one, this tab
+// offers the reload instead.
 let offlineAsked = false;
 export function keepOffline() {
     if (offlineAsked || !("serviceWorker" in navigator)) {
@@ -10,28 +17,46 @@ export function keepOffline() {
     }
     offlineAsked = true;
     const update = document.getElementById("update");
-    navigator.serviceWorker.register(scriptURL("service-worker.js")).then((registration) => {
-        const offer = (worker) => {
-            update.hidden = false;
-            update.onclick = () => worker.postMessage("take over");
+    let taken = false;
+    const offer = (reload) => {
+        update.hidden = false;
+        update.onclick = reload;
+    };
+    // a new build offered once it has installed whole (a worker that fails to never is)
+    const follow = (worker) => {
+        const offerInstalled = () => {
+            if (worker.state === "installed" && navigator.serviceWorker.controller) {
+                offer(() => {
+                    taken = true;
+                    worker.postMessage("take over");
+                });
+            }
         };
-        if (registration.waiting && navigator.serviceWorker.controller) {
-            offer(registration.waiting);
+        worker.addEventListener("statechange", offerInstalled);
+        offerInstalled();
+    };
+    navigator.serviceWorker.register(scriptURL("service-worker.js")).then((registration) => {
+        for (const worker of [registration.waiting, registration.installing]) {
+            if (worker) {
+                follow(worker);
+            }
         }
-        registration.addEventListener("updatefound", () => {
-            const worker = registration.installing;
-            worker.addEventListener("statechange", () => {
-                if (worker.state === "installed" && navigator.serviceWorker.controller) {
-                    offer(worker);
-                }
-            });
-        });
+        registration.addEventListener("updatefound", () => follow(registration.installing));
+        setInterval(() => registration.update().catch(() => {}), UPDATE_CHECK_MS);
     }, (error) => console.warn("No offline play: " + error));
+    // the first worker takes a page that had none: that is no new build
+    let controlled = navigator.serviceWorker.controller !== null;
     let reloading = false;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
-        if (!update.hidden && !reloading) {
+        if (!controlled || reloading) {
+            controlled = true;
+            return;
+        }
+        if (taken || !game.running) {
             reloading = true;
             location.reload();
+        } else {
+            offer(() => location.reload());
         }
     });
 }

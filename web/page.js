@@ -1,7 +1,7 @@
 // The page around the browser game: sizing, the log, mazes from files and links, play
 // again and fullscreen; it starts the controls and the maze editor. It reaches the game
 // through game.js alone.
-import { game, loadGame, startGame, currentMaze, readMaze, offerMaze, mazeRules } from "./game.js";
+import { game, loadGame, startGame, currentMaze, readMaze, offerMaze, mazeRules, MIXED_FILES } from "./game.js";
 import { encodeMaze, decodeMaze } from "./maze-link.js";
 import { frameScale } from "./layout.js";
 import { startControls } from "./controls.js";
@@ -159,10 +159,12 @@ game.addEventListener("ended", () => {
     playAgain.hidden = false;
     playAgain.focus();
 });
-// a mistake of the page's address (?seed=) is the game's own line
+// a mistake of the page's address (?seed=) is the game's own line; files of two builds are
+// the site's, and a later reload finds it whole
 game.addEventListener("failed", (event) => {
     const mistake = typeof event.detail === "string" && event.detail.startsWith("Error: ") ? event.detail + ". " : "";
-    showStatus("The game stopped with an error. " + mistake + "Play again starts it afresh.");
+    showStatus(event.detail === MIXED_FILES ? MIXED_FILES + " Play again loads it afresh."
+        : "The game stopped with an error. " + mistake + "Play again starts it afresh.");
     playAgain.hidden = false;
 });
 

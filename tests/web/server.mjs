@@ -1,7 +1,8 @@
 // A static server for the site, as any web server would host it: text and WebAssembly sent
 // gzipped to a browser that takes it. Every answer is to be checked again before it is used
 // from a cache, as a developer's server should. The folder it serves is server.site, which
-// a test may change to serve another build in place.
+// a test may change to serve another build in place; server.siteOf(path), which a test may
+// replace, picks the folder of each file, as a deploy half done serves two builds at once.
 //
 // For the tests (watchPolicy), the page also loads policy-watch.js, which reports every
 // violation of the page's policy here: server.violations lists them. server.inject, when a
@@ -48,7 +49,7 @@ export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false 
             return record(server, request, response);
         }
         const file = watchPolicy && path === WATCHER ? join(import.meta.dirname, "policy-watch.js")
-            : join(server.site, path.endsWith("/") ? path + "index.html" : path);
+            : join(server.siteOf(path), path.endsWith("/") ? path + "index.html" : path);
         try {
             let body = await readFile(file);
             if (watchPolicy && extname(file) === ".html") {
@@ -68,6 +69,7 @@ export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false 
         }
     });
     server.site = site;
+    server.siteOf = () => server.site;
     server.violations = [];
     server.inject = "";
     // the violations reported so far, taken away, once at least count have come (or 5 s passed)
