@@ -1,8 +1,9 @@
 // A new build deployed as a site operator may deploy it, in three orders, while a player who
 // kept the old one for offline play reloads and takes every offer of a new version: no load
 // shows an error or a mix of the two builds, and the new build plays within two reloads of
-// the deploy's end. A first visit while the deploy is under way plays one whole build, or
-// says that the site is being updated.
+// the deploy's end, while another tab in the middle of a game offers it instead of
+// reloading. A first visit while the deploy is under way plays one whole build, or says
+// that the site is being updated.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -65,6 +66,14 @@ for (const [order, fromSecond] of ORDERS) {
         await page.goto(session.base);
         assert.equal(await shown(page), "first");
         await until(page, () => navigator.serviceWorker.controller !== null, undefined, 30000);
+        // another tab, in the middle of a game
+        const other = await session.browser.newPage();
+        await other.goto(session.base);
+        assert.equal(await shown(other), "first");
+        await other.evaluate(() => {
+            window.neverReloaded = true;
+        });
+        await page.bringToFront();
 
         // the player reloads (and takes what is offered) during the deploy, and after it
         const reload = () => page.reload();
@@ -93,5 +102,6 @@ for (const [order, fromSecond] of ORDERS) {
         assert.equal(newcomer, order === "all at once" ? "second" : "updating");
         assert.ok(during.every((build) => build === "first" || build === "second"), during.join());
         assert.deepEqual(errors, []);
+        await until(other, () => window.neverReloaded && !document.getElementById("update").hidden);
     });
 }
