@@ -1,23 +1,67 @@
 // Where the editor's maze is kept: the browser's storage between visits, and a file the
 // player saves.
 const STORAGE_KEY = "travolk-editor-maze";
+// the maze kept before it, as the tab that kept it knew: what its changes are to
+const PARENT_KEY = "travolk-editor-maze-parent";
 export const SAVED_NAME = "travolk-maze.txt";
+
+// A cookie that a maze was kept: a browser short of space evicts the page's storage, not its
+// cookies, so the editor can tell that the maze it kept is gone.
+const KEPT_COOKIE = "travolk-maze-kept";
 
 // True when kept; false when the browser refuses the page its storage (site data blocked,
 // some private modes) or it is full.
-export function keepMaze(text) {
+export function keepMaze(text, parent) {
     try {
+        localStorage.setItem(PARENT_KEY, parent);
         localStorage.setItem(STORAGE_KEY, text);
-        return true;
     } catch (error) {
         return false;
     }
+    document.cookie = `${KEPT_COOKIE}=1; max-age=${400 * 24 * 3600}; SameSite=Strict`;
+    return true;
+}
+
+// Asks the browser, once, to keep the page's storage even when it runs short of space.
+let persistAsked = false;
+export function keepStorage() {
+    if (!persistAsked) {
+        persistAsked = true;
+        navigator.storage?.persist?.().catch(() => {});
+    }
+}
+
+// True, once, when a maze was kept in this browser and its storage no longer has it.
+export function keptMazeLost() {
+    if (keptMaze() !== null || !document.cookie.split("; ").includes(KEPT_COOKIE + "=1")) {
+        return false;
+    }
+    document.cookie = `${KEPT_COOKIE}=; max-age=0; SameSite=Strict`;
+    return true;
+}
+
+// listener(text, parent): the maze another tab or window of the page kept, and its parent
+export function followKeptMaze(listener) {
+    window.addEventListener("storage", (event) => {
+        if (event.key === STORAGE_KEY && event.newValue !== null) {
+            listener(event.newValue, keptParent());
+        }
+    });
 }
 
 // the maze the editor kept, or null
 export function keptMaze() {
     try {
         return localStorage.getItem(STORAGE_KEY);
+    } catch (error) {
+        return null;
+    }
+}
+
+// the parent of the maze kept, or null
+export function keptParent() {
+    try {
+        return localStorage.getItem(PARENT_KEY);
     } catch (error) {
         return null;
     }

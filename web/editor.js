@@ -10,12 +10,14 @@ import { EditorTools } from "./editor-tools.js";
 import { GridView, TOUCH_CELL_PX } from "./grid-view.js";
 import { followPointers } from "./editor-input.js";
 import { FindingList } from "./editor-report.js";
-import { SAVED_NAME, keepMaze, keptMaze, saveMaze } from "./editor-storage.js";
+import { SAVED_NAME, followKeptMaze, keepMaze, keepStorage, keptMaze, keptMazeLost, keptParent, saveMaze }
+    from "./editor-storage.js";
 
 const ARROWS = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
 // the cells whose look a cell's change may change: a wall's outline follows its neighbours
 const AROUND = [[-1, -1], [-1, 0], [-1, 1], [0, -1], [0, 0], [0, 1], [1, -1], [1, 0], [1, 1]];
 const NOT_KEPT = "This browser keeps no maze for this page between visits: Save keeps yours as a file.";
+const LOST = "The maze you kept in this browser is gone: the browser cleared this page's storage.";
 
 const element = (id) => document.getElementById(id);
 // fingers paint here: the grid opens zoomed in and moves under two fingers
@@ -51,6 +53,8 @@ class MazeEditor {
         this.walls = null; // the wall cells the grid's picture was drawn for
         this.pinchStart = null; // the view when two fingers came down
         this.notKeptSaid = false; // the note said once that the browser keeps no maze
+        this.known = null; // the maze kept last, as this tab knows it: its own, or another tab's taken in
+        this.pending = []; // other tabs' mazes and their parents, kept during a stroke here: taken in after it
 
         followPointers(this.gridCanvas, (x, y) => this.grid.cellAt(x, y), {
             begin: () => this.beginStroke(),
@@ -58,6 +62,8 @@ class MazeEditor {
             end: () => {
                 this.draft.endStroke();
                 this.showHistory();
+                this.pending.splice(0).forEach(([text, parent]) => this.takeIn(text, parent));
+                this.keep();
             },
             cancel: () => this.changed(this.draft.cancelStroke()),
         }, {
@@ -75,6 +81,7 @@ class MazeEditor {
             this.gridCanvas.addEventListener(type, () => this.grid && this.draft && this.grid.redraw([this.cursor], this.seen()));
         }
         this.editButton.addEventListener("click", () => (this.isOpen() ? this.close() : this.open()));
+        followKeptMaze((text, parent) => this.isOpen() && this.takeIn(text, parent));
         // the game answers the editor once its code has loaded
         game.addEventListener("ready", () => {
             this.editButton.disabled = false;
@@ -122,9 +129,8 @@ class MazeEditor {
     // the whole maze may have changed.
     changed(cells = null) {
         const text = this.draft.text();
-        if (!keepMaze(text) && !this.notKeptSaid) {
-            this.notKeptSaid = true;
-            this.sayNotKept();
+        if (!this.draft.inStroke()) {
+            this.keep();
         }
         const checked = checkMaze(text);
         const before = this.findings;
@@ -146,6 +152,42 @@ class MazeEditor {
             const around = cells.flatMap(({ row, column }) =>
                 AROUND.map(([down, right]) => ({ row: row + down, column: column + right })));
             this.grid.redraw([...around, ...before, ...this.findings], this.seen());
+        }
+    }
+
+    // The maze kept for the next visit and for other tabs, at the end of each stroke (so that
+    // another tab takes a stroke whole).
+    keep() {
+        const text = this.draft.text();
+        if (keepMaze(text, this.known)) {
+            this.known = text;
+        } else if (!this.notKeptSaid) {
+            this.notKeptSaid = true;
+            this.sayNotKept();
+        }
+    }
+
+    // Another tab's maze (or null), and the one kept before it, which its changes are to:
+    // taken in as one step of the history, once no stroke is under way here. This tab's own
+    // changes to that maze stay, and the note tells of any of them it changed; an undo there
+    // takes the step out here too.
+    takeIn(text, parent) {
+        if (this.draft.inStroke()) {
+            this.pending.push([text, parent]);
+            return;
+        }
+        if (text === null) {
+            return;
+        }
+        const { cells, lost } = this.draft.merge(parent ?? this.known, text);
+        this.known = text;
+        if (cells.length > 0) {
+            this.note.textContent = lost.length === 0
+                ? "Changes from another window of this page are in (Undo takes them back)."
+                : `Another window of this page painted ${lost.length} of the cells you had painted: its cells are shown (Undo brings yours back).`;
+            this.changed();
+        } else if (this.draft.text() !== text) {
+            this.keep();
         }
     }
 
@@ -179,6 +221,7 @@ class MazeEditor {
     paintCells(cells) {
         const painted = cells.flatMap((cell) => this.paint(cell));
         if (painted.length > 0) {
+            keepStorage();
             this.changed(painted);
         }
     }
@@ -234,7 +277,11 @@ class MazeEditor {
     open() {
         const maze = mazeRules();
         if (!this.draft) {
+            if (keptMazeLost()) {
+                this.note.textContent = LOST;
+            }
             this.draft = new MazeDraft(keptMaze() || currentMaze(), maze.rows, maze.columns);
+            this.known = this.draft.text();
             this.grid = new EditorGrid(this.gridCanvas, maze);
             this.view = new GridView(maze.rows, maze.columns);
         }
@@ -249,6 +296,7 @@ class MazeEditor {
             this.view.fit();
         }
         this.grid.show(this.view);
+        this.takeIn(keptMaze(), keptParent());
         this.changed();
         this.gridCanvas.focus({ preventScroll: true });
     }

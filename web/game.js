@@ -66,7 +66,7 @@ function writeOutput(byte) {
 let loadedPercent = null;
 function loadingStatus(text) {
     if (!game.failed) {
-        tell(text === "" ? "loaded" : "loading", loadedPercent);
+        tell(text === "" ? "loaded" : "loading", text === "" ? null : loadedPercent);
     }
 }
 
@@ -133,13 +133,13 @@ function fetchGame() {
     };
     const code = download("travolk.wasm", built.get("travolk.wasm"), count);
     code.catch(fail);
-    Module.instantiateWasm = (imports, receive) => {
+    window.Module.instantiateWasm = (imports, receive) => {
         code.then((bytes) => WebAssembly.instantiate(bytes, imports))
             .then(({ instance, module }) => receive(instance, module), fail);
         return {};
     };
     download("travolk.data", built.get("travolk.data"), count).then((data) => {
-        Module.getPreloadedPackage = () => data;
+        window.Module.getPreloadedPackage = () => data;
         const script = document.createElement("script");
         script.src = scriptURL("travolk.js");
         script.integrity = built.get("travolk.js").integrity;

@@ -74,6 +74,37 @@ export class MazeDraft {
         return changed;
     }
 
+    // a stroke begun and not ended
+    inStroke() {
+        return this.stroke !== null;
+    }
+
+    // Another copy's maze taken in as one step: each cell as that copy has it, but where only
+    // this copy changed it since `since` (the last of the other's mazes taken in), which
+    // stays. Where both changed a cell otherwise, theirs wins. The cells that changed, and
+    // those of this copy's changes lost.
+    merge(since, text) {
+        const base = MazeDraft.cellsOf(since, this.rows, this.columns);
+        const theirs = MazeDraft.cellsOf(text, this.rows, this.columns);
+        const cells = [];
+        const lost = [];
+        this.beginStroke();
+        theirs.forEach((row, r) => row.forEach((letter, c) => {
+            const mine = this.cells[r][c] !== base[r][c];
+            if (mine && letter === base[r][c]) {
+                return;
+            }
+            if (mine && letter !== this.cells[r][c]) {
+                lost.push({ row: r, column: c });
+            }
+            if (this.set(r, c, letter)) {
+                cells.push({ row: r, column: c });
+            }
+        }));
+        this.endStroke();
+        return { cells, lost };
+    }
+
     // another maze in place of this one, as one step
     replace(text) {
         this.beginStroke();

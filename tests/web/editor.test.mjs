@@ -381,3 +381,83 @@ test("storage refused, blocked or full: the game plays, the editor edits, says s
         await page.close();
     }
 });
+
+// Two tabs of the page, each with the editor open: a stroke in one is taken into the other,
+// side by side, when the editor is opened again, and when it comes during a stroke there;
+// none is lost. The first stroke asks the browser to keep the page's storage; a maze
+// evicted between visits is said once.
+test("two tabs, one maze: no stroke of either is lost", async () => {
+    const countPersist = () => {
+        navigator.storage.persist = async () => {
+            window.persistAsked = (window.persistAsked ?? 0) + 1;
+            return true;
+        };
+    };
+    const [one, two] = [await openGame(session, { init: countPersist }), await openGame(session)];
+    // a background tab takes no input: the tab the player uses comes to the front
+    const front = async (page) => {
+        await page.bringToFront();
+        return page;
+    };
+    await openEditor(await front(one.page));
+    await (await front(two.page)).click("#edit");
+    await two.page.waitForSelector("#editor:not([hidden])");
+    const strokes = [];
+    // a wall painted in a tab, by a click, or begun and ended apart
+    const paint = async (page, [row, column], { begin = true, end = true } = {}) => {
+        await front(page);
+        const point = await cellPoint(page, row, column);
+        if (begin) {
+            await page.mouse.move(point.x, point.y);
+            await page.mouse.down();
+        }
+        if (end) {
+            await page.mouse.up();
+        }
+        strokes.push([row, column]);
+    };
+    const allKept = (how) => keptAs(one.page, painted(strokes, "X")).catch(async () => assert.fail(`${how}: a stroke was lost: ${(await kept(one.page)).split("\n").slice(0, 3).join("|")}`));
+
+    assert.equal(await one.page.evaluate(() => window.persistAsked ?? 0), 0);
+    await paint(one.page, [1, 1]);
+    await paint(two.page, [1, 3]);
+    await paint(one.page, [1, 5]);
+    await allKept("side by side");
+    assert.equal(await one.page.evaluate(() => window.persistAsked), 1, "persistent storage asked for once");
+
+    await (await front(two.page)).click("#edit");
+    await two.page.waitForSelector("#editor", { hidden: true });
+    await paint(one.page, [1, 7]);
+    await (await front(two.page)).click("#edit");
+    await allKept("reopened");
+    await paint(two.page, [1, 9]);
+    await allKept("reopened, then painted");
+
+    await paint(one.page, [1, 11], { end: false });
+    await paint(two.page, [1, 13]);
+    await paint(one.page, [1, 11], { begin: false });
+    await allKept("painted at once");
+    // undo takes back a tab's own stroke, and another's taken in, in every tab
+    await paint(two.page, [1, 15]);
+    await allKept("painted after taking one in");
+    await (await front(two.page)).click("#undo");
+    strokes.pop();
+    await allKept("its own stroke undone");
+    await paint(one.page, [1, 17]);
+    await allKept("one more");
+    await (await front(two.page)).click("#undo");
+    strokes.pop();
+    await allKept("another's stroke undone");
+
+    await two.page.close();
+    await (await front(one.page)).evaluate(() => localStorage.clear());
+    for (const said of [true, false]) {
+        await one.page.reload();
+        await one.page.waitForSelector("#edit:not([disabled])");
+        await one.page.click("#edit");
+        const note = await one.page.$eval("#editor-note", (element) => element.textContent);
+        assert.equal(/^The maze you kept in this browser is gone/.test(note), said, note);
+    }
+    assert.deepEqual([...one.errors, ...two.errors], []);
+    await one.page.close();
+});

@@ -2,14 +2,25 @@
 // and the game's life (loading, ready, ended, failed) told as events and held as state.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 
-// a page with a canvas that has WebGL or not, and the script the bridge loads
+// A page with a canvas that has WebGL or not, stamped with the game's files, which a fake
+// server hands out; the script the bridge loads, and a promise of the next.
+const FILES = { "travolk.data": new Uint8Array(25).fill(1), "travolk.wasm": new Uint8Array(75).fill(2) };
+const integrity = (bytes) => "sha256-" + createHash("sha256").update(bytes).digest("base64");
+const stamp = (files) => Object.entries(files).map(([file, bytes]) => ({ content: `${file} ${bytes.length} ${integrity(bytes)}` }))
+    .concat({ content: "travolk.js 10 sha256-glue" });
+let served = FILES;
+globalThis.fetch = async (file) => ({ ok: true, body: new Blob([served[file]]).stream() });
 const scripts = [];
+let scriptAdded;
+const nextScript = () => new Promise((resolve) => (scriptAdded = resolve));
 const errorListeners = [];
 globalThis.window = { addEventListener: (type, listener) => type === "error" && errorListeners.push(listener) };
 globalThis.document = {
-    createElement: () => ({}),
-    body: { appendChild: (script) => scripts.push(script.src) },
+    createElement: () => ({ addEventListener: () => {} }),
+    querySelectorAll: () => stamp(FILES),
+    body: { appendChild: (script) => scriptAdded(scripts.push([script.src, script.integrity])) },
 };
 const canvasListeners = {};
 const canvas = (webgl) => ({
@@ -55,15 +66,20 @@ test("the game's answers come as plain data: a report, the rules asked once, a p
     assert.deepEqual(asked, ["travolk_check_maze", "travolk_maze_rules", "travolk_maze_picture"]);
 });
 
-test("the game's life: loading, ready, ended, and a failure that ends it for good", () => {
+test("the game's life: loading, ready, ended, and a failure that ends it for good", async () => {
     const told = [];
     for (const type of ["loading", "loaded", "ready", "ended", "failed", "line"]) {
         game.addEventListener(type, (event) => told.push(event.detail === null ? type : [type, event.detail]));
     }
     assert.equal(loadGame(canvas(false)), "WebGL");
     assert.deepEqual(scripts, [], "a game loaded without WebGL");
+    const added = nextScript();
     assert.equal(loadGame(canvas(true), ["--seed", "42"]), null);
-    assert.deepEqual(scripts, ["travolk.js"]);
+    await added;
+    assert.deepEqual(scripts, [["travolk.js", "sha256-glue"]], "the glue loaded without the page's hash");
+    assert.deepEqual(new Uint8Array(globalThis.window.Module.getPreloadedPackage()), FILES["travolk.data"]);
+    const loaded = told.splice(0).map(([, percent]) => percent);
+    assert.ok(loaded.length === 2 && loaded[0] < 100 && loaded[1] === 100, `loaded ${loaded}`);
 
     // the runtime puts the program's name in front of the arguments it runs a game with, as
     // newer emscripten does: its first game's, then every new one's
@@ -75,7 +91,6 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
         calls.push(["callMain", ...args]);
         args.unshift("./this.program");
     };
-    runtime.setStatus("Downloading data... (25/100)");
     runtime.monitorRunDependencies(1);
     runtime.setStatus("");
     for (const byte of new TextEncoder().encode("Loading graphics\n")) {
@@ -97,7 +112,7 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
     assert.deepEqual([game.failed, game.running], [true, false]);
     assert.equal(startGame(), false, "a game started after a failure");
     assert.deepEqual(calls, [["callMain", "--seed", "42"]]);
-    assert.deepEqual(told, [["loading", 25], ["loading", 25], "loaded", ["line", "Loading graphics"],
+    assert.deepEqual(told, [["loading", 100], "loaded", ["line", "Loading graphics"],
         "ready", "ended", "ready", ["failed", "a broken step"]]);
 });
 
@@ -116,4 +131,14 @@ test("a lost WebGL context: asked back, the game held until it is back, then mad
     assert.equal(game.held, false);
     assert.deepEqual(told, [[false, true], [true, false]]);
     assert.deepEqual(asked, ["travolk_hold_game", "travolk_renew_graphics", "travolk_hold_game"]);
+});
+
+test("game files of another build: the page says so before the game reads them", async () => {
+    served = { ...FILES, "travolk.data": new Uint8Array(25).fill(3) };
+    const fresh = await import("../../../web/game.js?another-build");
+    const failed = new Promise((resolve) => fresh.game.addEventListener("failed", (event) => resolve(event.detail)));
+    scripts.length = 0;
+    assert.equal(fresh.loadGame(canvas(true)), null);
+    assert.equal(await failed, fresh.MIXED_FILES);
+    assert.deepEqual(scripts, [], "the glue loaded with another build's data");
 });

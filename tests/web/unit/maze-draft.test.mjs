@@ -143,3 +143,33 @@ test("a stroke from cell to cell fills the way between, with no gap and nothing 
         assert.deepEqual(last, to);
     }
 });
+
+// Another tab's maze taken in as one step: its changes since the maze both started from,
+// this tab's own kept where the other left the cell alone, theirs where both changed it.
+test("another copy's maze merged", () => {
+    const since = fresh();
+    stroke(since, [[3, 3]], "X");
+    const base = since.text();
+    const cases = [
+        { name: "cells apart", mine: [[5, 5, "X"]], theirs: [[6, 6, "B"]], cells: [[5, 5, "X"], [6, 6, "B"]], lost: 0 },
+        { name: "the same cell alike", mine: [[5, 5, "X"]], theirs: [[5, 5, "X"]], cells: [[5, 5, "X"]], lost: 0 },
+        { name: "the same cell otherwise", mine: [[5, 5, "X"]], theirs: [[5, 5, "B"]], cells: [[5, 5, "B"]], lost: 1 },
+        { name: "theirs takes a cell back", mine: [[5, 5, "X"]], theirs: [[3, 3, "D"]], cells: [[5, 5, "X"], [3, 3, "D"]], lost: 0 },
+    ];
+    for (const { name, mine, theirs, cells, lost } of cases) {
+        const draft = new MazeDraft(base, ROWS, COLUMNS);
+        const other = new MazeDraft(base, ROWS, COLUMNS);
+        mine.forEach(([row, column, letter]) => stroke(draft, [[row, column]], letter));
+        theirs.forEach(([row, column, letter]) => stroke(other, [[row, column]], letter));
+        const before = draft.text();
+        const merged = draft.merge(base, other.text());
+        assert.equal(merged.lost.length, lost, name);
+        for (const [row, column, letter] of cells) {
+            assert.equal(draft.at(row, column), letter, `${name}: ${row},${column}`);
+        }
+        if (merged.cells.length > 0) {
+            draft.undo();
+            assert.equal(draft.text(), before, `${name}: undo takes the merge back whole`);
+        }
+    }
+});
