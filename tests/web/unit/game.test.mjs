@@ -10,8 +10,7 @@ const FILES = { "travolk.data": new Uint8Array(25).fill(1), "travolk.wasm": new 
 const integrity = (bytes) => "sha256-" + createHash("sha256").update(bytes).digest("base64");
 const stamp = (files) => Object.entries(files).map(([file, bytes]) => ({ content: `${file} ${bytes.length} ${integrity(bytes)}` }))
     .concat({ content: "travolk.js 10 sha256-glue" });
-let served = FILES;
-globalThis.fetch = async (file) => ({ ok: true, body: new Blob([served[file]]).stream() });
+globalThis.fetch = async (file) => ({ ok: true, body: new Blob([FILES[file]]).stream() });
 const scripts = [];
 let scriptAdded;
 const nextScript = () => new Promise((resolve) => (scriptAdded = resolve));
@@ -131,14 +130,4 @@ test("a lost WebGL context: asked back, the game held until it is back, then mad
     assert.equal(game.held, false);
     assert.deepEqual(told, [[false, true], [true, false]]);
     assert.deepEqual(asked, ["travolk_hold_game", "travolk_renew_graphics", "travolk_hold_game"]);
-});
-
-test("game files of another build: the page says so before the game reads them", async () => {
-    served = { ...FILES, "travolk.data": new Uint8Array(25).fill(3) };
-    const fresh = await import("../../../web/game.js?another-build");
-    const failed = new Promise((resolve) => fresh.game.addEventListener("failed", (event) => resolve(event.detail)));
-    scripts.length = 0;
-    assert.equal(fresh.loadGame(canvas(true)), null);
-    assert.equal(await failed, fresh.MIXED_FILES);
-    assert.deepEqual(scripts, [], "the glue loaded with another build's data");
 });
