@@ -44,6 +44,6 @@ status=0
 [ "$(cat said.txt)" = "travolk-maze: cannot copy broken/res/gfx/zop.png (No such file or directory)" ] || fail "said: $(cat said.txt)"
 listing | diff before.txt - || fail "the failed build changed cross"
 [ -z "$(find . -maxdepth 1 -name '.cross*')" ] || fail "left behind: $(find . -maxdepth 1 -name '.cross*')"
-"$TOOL" build "$SOURCE/res/txt/map" cross --datadir "$BUILD" >/dev/null || fail "the build again"
+"$TOOL" build "$SOURCE/res/txt/map" cross/ --datadir "$BUILD" >/dev/null || fail "the build again"
 cmp -s cross/res/txt/map "$SOURCE/res/txt/map" && [ -f cross/notes.txt ] || fail "the build again did not replace the maze alone"
 echo "PASS"

@@ -45,7 +45,8 @@ static int Check(const std::string& path, std::vector<std::string>& rows) {
 
 // one line naming what failed and why
 static bool Failed(const std::string& what, const fs::path& path, const std::string& reason) {
-    std::cerr << "travolk-maze: cannot " << what << " " << path.string() << " (" << reason << ")" << std::endl;
+    std::cerr << "travolk-maze: cannot " << what << " " << path.string() << " (" << reason << ")"
+              << std::endl;
     return false;
 }
 
@@ -78,10 +79,9 @@ static bool Fill(const fs::path& folder, const std::string& mazeFile, const std:
         return Failed("make", font, error.message());
     }
     const fs::path picture = folder / "res/gfx/map4.png";
-    const Image image = MazePicture::Draw(rows);
-    const std::string rgba(image.rgba.begin(), image.rgba.end());
-    if (!Platform::WriteSynced(picture.string(), PngWriter::Encode(image.width, image.height, PngWriter::RGBA, rgba))) {
-        return Failed("write", picture, std::strerror(errno));
+    errno = 0;
+    if (!PngWriter::Write(MazePicture::Draw(rows), picture.string())) {
+        return Failed("write", picture, errno != 0 ? std::strerror(errno) : "the picture could not be made");
     }
     return true;
 }
@@ -91,7 +91,11 @@ static bool Fill(const fs::path& folder, const std::string& mazeFile, const std:
 static bool Build(const std::string& mazeFile, const std::vector<std::string>& rows, const fs::path& asked,
                   const fs::path& game) {
     std::error_code error;
-    const fs::path dir = fs::is_symlink(asked, error) ? fs::canonical(asked, error) : fs::absolute(asked, error);
+    fs::path dir = (fs::is_symlink(asked, error) ? fs::canonical(asked, error) : fs::absolute(asked, error))
+                       .lexically_normal();
+    if (!dir.has_filename()) {
+        dir = dir.parent_path(); // written with a slash at its end
+    }
     const std::string suffix = "-" + std::to_string(Platform::ProcessId());
     const fs::path building = dir.parent_path() / ("." + dir.filename().string() + ".new" + suffix);
     const fs::path old = dir.parent_path() / ("." + dir.filename().string() + ".old" + suffix);
