@@ -49,23 +49,18 @@ export function followKeptMaze(listener) {
     });
 }
 
-// the maze the editor kept, or null
-export function keptMaze() {
+// what the browser's storage holds under key, or null (also where it refuses the page)
+function stored(key) {
     try {
-        return localStorage.getItem(STORAGE_KEY);
+        return localStorage.getItem(key);
     } catch (error) {
         return null;
     }
 }
 
-// the parent of the maze kept, or null
-export function keptParent() {
-    try {
-        return localStorage.getItem(PARENT_KEY);
-    } catch (error) {
-        return null;
-    }
-}
+// the maze the editor kept, and the one kept before it as its tab knew it; or null
+export const keptMaze = () => stored(STORAGE_KEY);
+export const keptParent = () => stored(PARENT_KEY);
 
 // the maze downloaded as SAVED_NAME
 export function saveMaze(text) {

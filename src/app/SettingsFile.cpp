@@ -142,7 +142,8 @@ std::string SettingsFile::Edit(const std::string& text, const std::vector<Line>&
 }
 
 // the window's lines that differ, all of them for a file not there yet
-static std::vector<SettingsFile::Line> Changes(const WindowSettings& before, const WindowSettings& now, bool all) {
+static std::vector<SettingsFile::Line> Changes(const WindowSettings& before, const WindowSettings& now,
+                                               bool all) {
     std::vector<SettingsFile::Line> changes;
     if (all || before.fullscreen != now.fullscreen) {
         changes.emplace_back("fullscreen", now.fullscreen ? "1" : "0");

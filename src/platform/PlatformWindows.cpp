@@ -38,7 +38,8 @@ bool Platform::WriteSynced(const std::string& path, const std::string& text) {
     if (file == -1) {
         return false;
     }
-    const bool written = _write(file, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size());
+    const bool written =
+        _write(file, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size());
     const bool synced = written && _commit(file) == 0;
     return _close(file) == 0 && synced;
 }

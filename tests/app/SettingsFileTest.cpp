@@ -53,8 +53,9 @@ TEST(SettingsFile, ADamagedLineIsSkippedAlone) {
     TempDir dir;
     const std::string path = (dir.Path() / "settings").string();
     for (const std::string& line : damaged) {
-        dir.Write("settings", "fullscreen=1\r\n" + line + "\n# other versions' keys count for nothing\nvolume=3\n\n"
-                              "scale=2\npad_pause=7\n");
+        dir.Write("settings", "fullscreen=1\r\n" + line +
+                                  "\n# other versions' keys count for nothing\nvolume=3\n\n"
+                                  "scale=2\npad_pause=7\n");
         LogCapture log;
         const Settings loaded = SettingsFile::Load(path);
         EXPECT_EQ(loaded.window.scale, 2) << line;
@@ -78,11 +79,14 @@ TEST(SettingsFile, AnEditChangesOnlyTheGamesLines) {
         std::vector<SettingsFile::Line> changes;
         std::string edited;
     } cases[] = {
-        {"# my pad\n\npad_pause=7\nkey_up=i\nscale=2\n", {{"fullscreen", "1"}},
+        {"# my pad\n\npad_pause=7\nkey_up=i\nscale=2\n",
+         {{"fullscreen", "1"}},
          "# my pad\n\npad_pause=7\nkey_up=i\nscale=2\nfullscreen=1\n"},
         {"scale=2\r\n", {{"scale", "3"}, {"fullscreen", "1"}}, "scale=3\r\nfullscreen=1\r\n"},
         {"scale=2", {{"scale", "3"}}, "scale=3\n"},
-        {"#scale=2\nscale=2\nscaled=1\nscale=4\n", {{"scale", "3"}}, "#scale=2\nscale=3\nscaled=1\nscale=3\n"},
+        {"#scale=2\nscale=2\nscaled=1\nscale=4\n",
+         {{"scale", "3"}},
+         "#scale=2\nscale=3\nscaled=1\nscale=3\n"},
         {"", {{"fullscreen", "0"}, {"scale", "1"}}, "fullscreen=0\nscale=1\n"},
     };
     for (const Case& test : cases) {
@@ -121,7 +125,9 @@ TEST(SettingsFile, TwoGamesWritingAtOnce) {
         if (game == 0) {
             bool saved = true;
             for (int write = 0; write < 100; ++write) {
-                saved = SettingsFile::Save(path, WindowSettings{1 + write % 2, false}, WindowSettings{2 - write % 2, false}) && saved;
+                saved = SettingsFile::Save(path, WindowSettings{1 + write % 2, false},
+                                           WindowSettings{2 - write % 2, false}) &&
+                        saved;
             }
             _exit(saved ? 0 : 1);
         }
