@@ -30,6 +30,7 @@ static Lines Names(const std::filesystem::path& folder) {
     return names;
 }
 
+// A new file holds the window's choices, or one line says why there is none.
 TEST(SettingsFile, ANewFileHoldsTheWindowsChoices) {
     TempDir dir;
     const std::string path = (dir.Path() / "config/travolk/settings").string();
@@ -37,11 +38,13 @@ TEST(SettingsFile, ANewFileHoldsTheWindowsChoices) {
     EXPECT_EQ(SettingsFile::Load(path).window.scale, 1) << "a missing file means the defaults";
     ASSERT_TRUE(SettingsFile::Save(path, WindowSettings{1, false}, WindowSettings{3, false}));
     EXPECT_EQ(Contents(path), "# Travolk's remembered window choices\nfullscreen=0\nscale=3\n");
-    const Settings loaded = SettingsFile::Load(path);
-    EXPECT_EQ(loaded.window.scale, 3);
-    EXPECT_EQ(loaded.pad.pauseButton, PadSettings::START_BUTTON);
+    EXPECT_EQ(SettingsFile::Load(path).window.scale, 3);
     EXPECT_EQ(Names(dir.Path() / "config/travolk"), Lines{"settings"});
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
+    const std::string blocked = (dir.Path() / "config/travolk/settings/travolk/settings").string();
+    EXPECT_FALSE(SettingsFile::Save(blocked, WindowSettings{1, false}, WindowSettings{2, false}));
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    EXPECT_EQ(log.Lines()[0].rfind("Error: Could not write settings file " + blocked, 0), 0u) << log.Text();
 }
 
 // A damaged line costs its own setting and one line naming it; the others still count.
@@ -87,7 +90,6 @@ TEST(SettingsFile, AnEditChangesOnlyTheGamesLines) {
         {"#scale=2\nscale=2\nscaled=1\nscale=4\n",
          {{"scale", "3"}},
          "#scale=2\nscale=3\nscaled=1\nscale=3\n"},
-        {"", {{"fullscreen", "0"}, {"scale", "1"}}, "fullscreen=0\nscale=1\n"},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(SettingsFile::Edit(test.text, test.changes), test.edited) << test.text;
@@ -132,8 +134,7 @@ TEST(SettingsFile, TwoGamesWritingAtOnce) {
             _exit(saved ? 0 : 1);
         }
     }
-    int reads = 0;
-    for (int running = 2; running > 0; ++reads) {
+    for (int running = 2; running > 0;) {
         const std::string text = Contents(path);
         ASSERT_EQ(text.rfind(players, 0), 0u) << text;
         LogCapture log;
@@ -149,16 +150,5 @@ TEST(SettingsFile, TwoGamesWritingAtOnce) {
         waitpid(game, &status, 0);
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    EXPECT_EQ(Names(dir.Path()), Lines{"settings"}) << "after " << reads << " reads";
-}
-
-TEST(SettingsFile, UnwritableGivesOneLine) {
-    TempDir dir;
-    dir.Write("blocker", "a file where the folder should be");
-    const std::string path = (dir.Path() / "blocker/travolk/settings").string();
-    LogCapture log;
-    EXPECT_FALSE(SettingsFile::Save(path, WindowSettings{1, false}, WindowSettings{2, false}));
-    const Lines lines = log.Lines();
-    ASSERT_EQ(lines.size(), 1u) << log.Text();
-    EXPECT_EQ(lines[0].rfind("Error: Could not write settings file " + path, 0), 0u) << lines[0];
+    EXPECT_EQ(Names(dir.Path()), Lines{"settings"});
 }

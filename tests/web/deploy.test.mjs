@@ -18,11 +18,12 @@ const MAZES = new Map([[readFileSync(join(SOURCE, "res", "txt", "map"), "latin1"
 const dataOf = (site) => /content="travolk\.data \d+ (\S+)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
 const STAMPS = new Map([[dataOf(SITE), "first"], [dataOf(SECOND_SITE), "second"]]);
 
-// the deploy's orders: the files the server hands out from the new build while it is under way
+// the deploy's orders: the files the server hands out from the new build while it is under
+// way, and what a first visit then shows
 const ORDERS = [
-    ["all at once", () => true],
-    ["worker and page first", (path) => !GAME_FILES.test(path)],
-    ["game files first", (path) => GAME_FILES.test(path)],
+    ["all at once", () => true, "second"],
+    ["worker and page first", (path) => !GAME_FILES.test(path), "updating"],
+    ["game files first", (path) => GAME_FILES.test(path), "updating"],
 ];
 
 // What a load of the page shows, once the game has started or the page has said that it
@@ -45,18 +46,7 @@ async function shown(page) {
     return build;
 }
 
-// The browser's check for a new worker, as at every visit, followed until it has installed
-// or failed; then the offer, when the page makes it, taken. What the load showed.
-async function visit(page, navigate) {
-    await Promise.all([page.waitForNavigation(), navigate()]);
-    const build = await shown(page);
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
-    await until(page, async () => !(await navigator.serviceWorker.getRegistration())?.installing);
-    const offered = await page.$eval("#update", (update) => !update.hidden);
-    return { build, offered };
-}
-
-for (const [order, fromSecond] of ORDERS) {
+for (const [order, fromSecond, firstVisit] of ORDERS) {
     test(`deployed ${order}`, async (t) => {
         const session = await startBrowser();
         t.after(() => session.close());
@@ -70,26 +60,26 @@ for (const [order, fromSecond] of ORDERS) {
         const other = await session.browser.newPage();
         await other.goto(session.base);
         assert.equal(await shown(other), "first");
-        await other.evaluate(() => {
-            window.neverReloaded = true;
-        });
+        await other.evaluate(() => (window.neverReloaded = true));
         await page.bringToFront();
 
-        // the player reloads (and takes what is offered) during the deploy, and after it
-        const reload = () => page.reload();
+        // The player reloads, or takes the offer made. Then the browser's check for a new
+        // worker, as at every visit, is followed until it has installed or failed.
         let offered = false;
         const loadAgain = async () => {
-            const take = offered ? () => page.click("#update") : reload;
-            const seen = await visit(page, take);
-            offered = seen.offered;
-            return seen.build;
+            await Promise.all([page.waitForNavigation(), offered ? page.click("#update") : page.reload()]);
+            const build = await shown(page);
+            await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
+            await until(page, async () => !(await navigator.serviceWorker.getRegistration())?.installing);
+            offered = await page.$eval("#update", (update) => !update.hidden);
+            return build;
         };
         session.server.siteOf = (path) => (fromSecond(path) ? SECOND_SITE : SITE);
         const during = [await loadAgain(), await loadAgain()];
         const context = await session.browser.createBrowserContext();
-        const firstVisit = await context.newPage();
-        await firstVisit.goto(session.base);
-        const newcomer = await shown(firstVisit);
+        const newcomer = await context.newPage();
+        await newcomer.goto(session.base);
+        assert.equal(await shown(newcomer), firstVisit);
         await context.close();
 
         session.server.siteOf = () => SECOND_SITE;
@@ -97,9 +87,8 @@ for (const [order, fromSecond] of ORDERS) {
         while (after.at(-1) !== "second" && after.length < 2) {
             after.push(await loadAgain());
         }
-        console.log(`${order}: during the deploy ${during.join(", ")}; a first visit ${newcomer}; after it ${after.join(", ")}`);
+        console.log(`${order}: during the deploy ${during.join(", ")}; after it ${after.join(", ")}`);
         assert.equal(after.at(-1), "second", "the new build does not play two reloads after the deploy");
-        assert.equal(newcomer, order === "all at once" ? "second" : "updating");
         assert.ok(during.every((build) => build === "first" || build === "second"), during.join());
         assert.deepEqual(errors, []);
         await until(other, () => window.neverReloaded && !document.getElementById("update").hidden);

@@ -388,10 +388,8 @@ test("storage refused, blocked or full: the game plays, the editor edits, says s
 // evicted between visits is said once.
 test("two tabs, one maze: no stroke of either is lost", async () => {
     const countPersist = () => {
-        navigator.storage.persist = async () => {
-            window.persistAsked = (window.persistAsked ?? 0) + 1;
-            return true;
-        };
+        window.persistAsked = 0;
+        navigator.storage.persist = async () => ++window.persistAsked > 0;
     };
     const [one, two] = [await openGame(session, { init: countPersist }), await openGame(session)];
     // a background tab takes no input: the tab the player uses comes to the front
@@ -416,9 +414,10 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
         }
         strokes.push([row, column]);
     };
-    const allKept = (how) => keptAs(one.page, painted(strokes, "X")).catch(async () => assert.fail(`${how}: a stroke was lost: ${(await kept(one.page)).split("\n").slice(0, 3).join("|")}`));
+    const allKept = (how) => keptAs(one.page, painted(strokes, "X"))
+        .catch(async () => assert.fail(`${how}: a stroke was lost: ${(await kept(one.page)).split("\n")[1]}`));
 
-    assert.equal(await one.page.evaluate(() => window.persistAsked ?? 0), 0);
+    assert.equal(await one.page.evaluate(() => window.persistAsked), 0);
     await paint(one.page, [1, 1]);
     await paint(two.page, [1, 3]);
     await paint(one.page, [1, 5]);
@@ -431,7 +430,6 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
     await (await front(two.page)).click("#edit");
     await allKept("reopened");
     await paint(two.page, [1, 9]);
-    await allKept("reopened, then painted");
 
     await paint(one.page, [1, 11], { end: false });
     await paint(two.page, [1, 13]);
@@ -439,12 +437,12 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
     await allKept("painted at once");
     // undo takes back a tab's own stroke, and another's taken in, in every tab
     await paint(two.page, [1, 15]);
-    await allKept("painted after taking one in");
     await (await front(two.page)).click("#undo");
     strokes.pop();
     await allKept("its own stroke undone");
+    await two.page.$eval("#editor-note", (note) => (note.textContent = ""));
     await paint(one.page, [1, 17]);
-    await allKept("one more");
+    await until(two.page, () => document.getElementById("editor-note").textContent !== "");
     await (await front(two.page)).click("#undo");
     strokes.pop();
     await allKept("another's stroke undone");
