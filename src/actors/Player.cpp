@@ -1,7 +1,9 @@
 #include "actors/Player.h"
 
+#include "actors/BigBit.h"
 #include "app/Game.h"
 #include "core/Keyboard.h"
+#include "level/Maze.h"
 #include "level/Places.h"
 #include "video/Graphics.h"
 
@@ -12,7 +14,7 @@
 Player* Player::_player = nullptr;
 
 Player::Player(const Vector& pos, const Keyboard* keyboard)
-    : GameObject(pos), _keyboard(keyboard), _bigTimer(), _speed(1), _big(false), _bigTime(10000) {
+    : GameObject(pos), _keyboard(keyboard), _turn(), _bigTimer(), _speed(1), _big(false), _bigTime(10000) {
     _texture = Graphics::GetTexture(GFX_PLAYER);
     _width = Places::ACTOR_SIZE;
     _height = Places::ACTOR_SIZE;
@@ -42,31 +44,75 @@ void Player::Update() {
     Move();
 }
 
-// The first held direction wins (up, down, left, right); with none held the player keeps
-// its last direction. Each direction has its letter and its arrow key.
+static bool IsZero(const Vector& v) {
+    return v.x == 0 && v.y == 0;
+}
+
+static bool Same(const Vector& a, const Vector& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// With none held the player keeps its last direction.
 void Player::Steer() {
-    const float speed = static_cast<float>(_speed);
-    if (Held(SDLK_w, SDLK_UP)) {
-        _vel = Vector{0, -speed, 0};
-    } else if (Held(SDLK_s, SDLK_DOWN)) {
-        _vel = Vector{0, speed, 0};
-    } else if (Held(SDLK_a, SDLK_LEFT)) {
-        _vel = Vector{-speed, 0, 0};
-    } else if (Held(SDLK_d, SDLK_RIGHT)) {
-        _vel = Vector{speed, 0, 0};
+    const PlaySettings& play = Game::GetPlaySettings();
+    const Vector held = HeldDirection(play.keys);
+    if (play.turnAssist) {
+        SteerAssisted(held);
+    } else if (!IsZero(held)) {
+        _vel = held;
     }
 }
 
-bool Player::Held(char letter, int arrow) const {
-    return _keyboard->IsPressed(letter) || _keyboard->IsDown(arrow);
+// Each direction has its key and its arrow key.
+Vector Player::HeldDirection(const PlaySettings::Keys& keys) const {
+    const float speed = static_cast<float>(_speed);
+    if (Held(keys.up, SDLK_UP)) {
+        return Vector{0, -speed, 0};
+    }
+    if (Held(keys.down, SDLK_DOWN)) {
+        return Vector{0, speed, 0};
+    }
+    if (Held(keys.left, SDLK_LEFT)) {
+        return Vector{-speed, 0, 0};
+    }
+    if (Held(keys.right, SDLK_RIGHT)) {
+        return Vector{speed, 0, 0};
+    }
+    return Vector{};
 }
 
+bool Player::Held(int key, int arrow) const {
+    return _keyboard->IsDown(key) || _keyboard->IsDown(arrow);
+}
+
+// A direction held other than the player's own replaces the turn waiting. The turn is taken
+// where half a cell that way meets no wall: an opening, not the few pixels a corridor
+// leaves beside the player. At once when the player stands or turns back, as without the
+// assist.
+void Player::SteerAssisted(const Vector& held) {
+    if (!IsZero(held) && !Same(held, _vel)) {
+        _turn = held;
+    }
+    if (IsZero(_turn)) {
+        return;
+    }
+    const bool back = Same(_turn, Vector{-_vel.x, -_vel.y, 0});
+    const float reach = Maze::CELL / 2.0f / static_cast<float>(_speed);
+    if (IsZero(_vel) || back || !Game::WallAhead(*this, Vector{_turn.x * reach, _turn.y * reach, 0})) {
+        _vel = _turn;
+        _turn = Vector{};
+    }
+}
+
+// The three numbers are drawn whether or not they are shown, so that a seeded game plays
+// the same with a steady colour.
 void Player::Flicker() {
     // drawn in this order: red, green, blue
     const int red = rand() % 100;
     const int green = rand() % 100;
     const int blue = rand() % 100;
-    _colour = Colour{red / 100.0f, green / 100.0f, blue / 100.0f, 1.0f};
+    _colour = Game::GetPlaySettings().steadyPower ? BigBit::TINT
+                                                  : Colour{red / 100.0f, green / 100.0f, blue / 100.0f, 1.0f};
 }
 
 void Player::Move() {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "actors/GameObject.h"
+#include "core/PlaySettings.h"
 #include "core/Timer.h"
 
 #include <cstdint>
 
 class Keyboard;
 
-// The actor steered with w, s, a and d. Keeps going in its last direction, eats bits,
-// powers up on big bits and restarts the level when an enemy catches it.
+// The actor steered with w, s, a and d (or the keys the player chose) and the arrows. Keeps
+// going in its last direction, eats bits, powers up on big bits and restarts the level
+// when an enemy catches it.
 class Player : public GameObject {
 public:
     Player(const Vector& pos, const Keyboard* keyboard);
@@ -31,12 +33,17 @@ public:
 
 private:
     void Steer();
-    bool Held(char letter, int arrow) const;
+    // the first held direction of up, down, left, right; none: zero
+    Vector HeldDirection(const PlaySettings::Keys& keys) const;
+    bool Held(int key, int arrow) const;
+    // with turn assist: a turn waits for its opening
+    void SteerAssisted(const Vector& held);
     void Flicker();
 
     static Player* _player; // the registered player
 
     const Keyboard* _keyboard; // the live key table, not owned
+    Vector _turn;              // with turn assist, the turn waiting for its opening; zero: none
     Timer _bigTimer;
     int _speed; // pixels per frame
     bool _big;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Usage.h"
+#include "core/PlaySettings.h"
 #include "video/WindowSettings.h"
 
 #include <cstdint>
@@ -39,6 +40,19 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
             if (options.scale == 0) {
                 std::cerr << "Error: --scale needs a whole number from 1 to " << WindowSettings::MAX_SCALE
                           << std::endl;
+                return 2;
+            }
+            continue;
+        }
+        if (option == "--steady-power" || option == "--turn-assist") {
+            (option == "--steady-power" ? options.steadyPower : options.turnAssist) = true;
+            continue;
+        }
+        if (option == "--speed") {
+            options.speed = i + 1 < argc ? Options::ParseSpeed(argv[++i]) : 0;
+            if (options.speed == 0) {
+                std::cerr << "Error: --speed needs a whole percent from " << PlaySettings::MIN_SPEED << " to "
+                          << PlaySettings::MAX_SPEED << std::endl;
                 return 2;
             }
             continue;

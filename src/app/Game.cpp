@@ -28,6 +28,7 @@ Keyboard* Game::_keyboard = nullptr;
 Gamepad* Game::_gamepad = nullptr;
 GameState* Game::_state = nullptr;
 Game::StateFactory Game::_stateFactory = Game::MakeMainState;
+PlaySettings Game::_play;
 
 void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, std::optional<uint32_t> seed) {
     _run = true;
@@ -49,7 +50,9 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
     }
     _keyboard = new Keyboard(Platform::Sdl12Symbol);
     if (Platform::ReadsJoysticks()) {
-        _gamepad = new Gamepad(_keyboard, pad, Platform::UsesControllerLayout());
+        PadSettings padKeys = pad;
+        padKeys.pauseKey = _play.keys.pause;
+        _gamepad = new Gamepad(_keyboard, padKeys, Platform::UsesControllerLayout());
         _gamepad->Open();
     }
 
@@ -194,6 +197,15 @@ void Game::RenewGraphics() {
     if (_window) {
         _window->RenewContext();
     }
+}
+
+void Game::SetPlaySettings(const PlaySettings& play) {
+    _play = play;
+    Timer::SetSpeed(play.speed);
+}
+
+bool Game::WallAhead(const GameObject& mover, const Vector& step) {
+    return _state && _state->WallAhead(mover, step);
 }
 
 void Game::DoRestart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PadSettings.h"
+#include "core/PlaySettings.h"
 #include "core/Timer.h"
 #include "video/WindowSettings.h"
 
@@ -13,6 +14,7 @@ class GameObject;
 class GameState;
 class Keyboard;
 class Render;
+struct Vector;
 class Window;
 
 // The driver: start-up, the paced frame loop, restarts and shutdown, and the one door
@@ -24,8 +26,10 @@ public:
     // a step of the game's logic, ms: every movement is so much a step
     static constexpr uint32_t STEP_MS = 16;
 
-    // lifecycle; the random choices seeded with seed, or without one from the clock
-    static void Initialize(const WindowSettings& settings = WindowSettings(), const PadSettings& pad = PadSettings(),
+    // lifecycle; the random choices seeded with seed, or without one from the clock; the
+    // game plays as the play settings last set say
+    static void Initialize(const WindowSettings& settings = WindowSettings(),
+                           const PadSettings& pad = PadSettings(),
                            std::optional<uint32_t> seed = std::nullopt);
     static void Close();
     // One pass of the frame loop, if the run flag is set: the state's update with its frame
@@ -47,12 +51,19 @@ public:
     static WindowSettings GetWindowSettings();
     static bool IsRunning() { return _run; }
 
+    // How the game plays, before it starts or at any step (the page's options): the speed
+    // from now on, the rest from the next step.
+    static void SetPlaySettings(const PlaySettings& play);
+    static const PlaySettings& GetPlaySettings() { return _play; }
+
     // the door to the current state
     static void AddObject(Entity* entity);
     static void AddGameObject(GameObject* object);
     static void Remove(Entity* entity);
     static void Restart();
     static void DoRestart();
+    // whether the mover, moved by step, would overlap a wall
+    static bool WallAhead(const GameObject& mover, const Vector& step);
     // the maze files changed: its picture loaded again and a new game started in it
     static void NewMaze();
     // play paused, as its pause key pauses it, unless it is paused already
@@ -85,4 +96,5 @@ private:
     static Gamepad* _gamepad;   // owned: the joysticks' keys; null where the page reads the pads
     static GameState* _state;   // owned: the current state
     static StateFactory _stateFactory;
+    static PlaySettings _play;
 };

@@ -1,11 +1,13 @@
 #include "app/SettingsFile.h"
 
 #include "app/Options.h"
+#include "core/KeyNames.h"
 #include "core/Log.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -13,6 +15,22 @@ namespace fs = std::filesystem;
 
 // what a new file starts with
 static const char* const HEADER = "# Travolk's remembered window choices\n";
+// the settings of the actions' keys, and where each is kept
+static const struct {
+    const char* setting;
+    int PlaySettings::Keys::*key;
+} KEY_SETTINGS[] = {{"key_up", &PlaySettings::Keys::up},
+                    {"key_down", &PlaySettings::Keys::down},
+                    {"key_left", &PlaySettings::Keys::left},
+                    {"key_right", &PlaySettings::Keys::right},
+                    {"key_pause", &PlaySettings::Keys::pause}};
+// the keys of fixed parts, which no setting can take: the arrows steer (each as its
+// direction's setting), Escape quits, F11 switches fullscreen
+static const struct {
+    const char* key;
+    const char* part;
+} FIXED_KEYS[] = {{"up", "key_up"},       {"down", "key_down"},   {"left", "key_left"},
+                  {"right", "key_right"}, {"escape", "quitting"}, {"f11", "fullscreen"}};
 // the links followed to the file itself, at most (as the kernel follows them)
 static const int MAX_LINKS = 40;
 
@@ -33,19 +51,32 @@ bool SettingsFile::Read(const std::string& path, std::string& text) {
 }
 
 Settings SettingsFile::Load(const std::string& path) {
-    Settings settings;
     std::string text;
     if (path.empty() || !Read(path, text)) {
-        return settings;
+        return Settings();
     }
+    const Reading reading = Parse(text);
+    for (int line : reading.damagedLines) {
+        Log::Line("Error: Damaged settings file " + path + ", skipping line " + std::to_string(line));
+    }
+    if (!reading.keysProblem.empty()) {
+        Log::Line("Error: Settings file " + path + ": " + reading.keysProblem + ", using the default keys");
+    }
+    return reading.settings;
+}
+
+SettingsFile::Reading SettingsFile::Parse(const std::string& text) {
+    Reading reading;
+    std::vector<std::string> keyNames(std::size(KEY_SETTINGS));
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (!ParseLine(line, settings)) {
-            Log::Line("Error: Damaged settings file " + path + ", skipping line " + std::to_string(number));
+        if (!ParseLine(line, reading.settings, keyNames)) {
+            reading.damagedLines.push_back(number);
         }
     }
-    return settings;
+    reading.keysProblem = ChooseKeys(keyNames, reading.settings.play.keys);
+    return reading;
 }
 
 // the highest button number SDL 1.2 can report
@@ -79,7 +110,8 @@ static std::string WithoutReturn(const std::string& line) {
 
 // Blank lines and lines starting with '#' count for nothing, and so do keys of other
 // versions; false for a line without '=' or a value out of range, which changes nothing.
-bool SettingsFile::ParseLine(const std::string& text, Settings& settings) {
+bool SettingsFile::ParseLine(const std::string& text, Settings& settings,
+                             std::vector<std::string>& keyNames) {
     const std::string line = WithoutReturn(text);
     if (line.empty() || line[0] == '#') {
         return true;
@@ -113,8 +145,57 @@ bool SettingsFile::ParseLine(const std::string& text, Settings& settings) {
             return false;
         }
         settings.pad.deadZone = deadZone;
+    } else if (key == "steady_power" || key == "turn_assist") {
+        if (value != "0" && value != "1") {
+            return false;
+        }
+        (key == "steady_power" ? settings.play.steadyPower : settings.play.turnAssist) = value == "1";
+    } else if (key == "speed") {
+        const int speed = Options::ParseSpeed(value);
+        if (speed == 0) {
+            return false;
+        }
+        settings.play.speed = speed;
+    }
+    for (size_t i = 0; i < keyNames.size(); ++i) {
+        if (key == KEY_SETTINGS[i].setting) {
+            keyNames[i] = value;
+        }
     }
     return true;
+}
+
+// A key no key has, or two parts on one key, and all keys are the defaults: keys half
+// chosen could leave an action on no key, or two on one.
+std::string SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys) {
+    PlaySettings::Keys chosen;
+    for (size_t i = 0; i < keyNames.size(); ++i) {
+        if (keyNames[i].empty()) {
+            continue;
+        }
+        const int symbol = KeyNames::Symbol(keyNames[i]);
+        if (symbol < 0) {
+            return std::string(KEY_SETTINGS[i].setting) + " names no key (" + keyNames[i] + ")";
+        }
+        chosen.*KEY_SETTINGS[i].key = symbol;
+    }
+    for (size_t i = 0; i < keyNames.size(); ++i) {
+        const int symbol = chosen.*KEY_SETTINGS[i].key;
+        const std::string both = std::string(KEY_SETTINGS[i].setting) + " and ";
+        const std::string share = " share the key " + KeyNames::Name(symbol);
+        for (size_t j = i + 1; j < keyNames.size(); ++j) {
+            if (chosen.*KEY_SETTINGS[j].key == symbol) {
+                return both + KEY_SETTINGS[j].setting + share;
+            }
+        }
+        for (const auto& fixed : FIXED_KEYS) {
+            if (KeyNames::Symbol(fixed.key) == symbol && fixed.part != std::string(KEY_SETTINGS[i].setting)) {
+                return both + fixed.part + share;
+            }
+        }
+    }
+    keys = chosen;
+    return "";
 }
 
 std::string SettingsFile::Edit(const std::string& text, const std::vector<Line>& changes) {

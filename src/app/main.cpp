@@ -29,6 +29,17 @@ static WindowSettings ChooseWindowSettings(const WindowSettings& remembered, con
     return settings;
 }
 
+// the remembered play settings, with the command line's for this run
+static PlaySettings ChoosePlaySettings(const PlaySettings& remembered, const Options& options) {
+    PlaySettings play = remembered;
+    play.steadyPower = play.steadyPower || options.steadyPower;
+    play.turnAssist = play.turnAssist || options.turnAssist;
+    if (options.speed != 0) {
+        play.speed = options.speed;
+    }
+    return play;
+}
+
 // what the game's ending needs of its start
 static std::string settingsPath;
 static Settings remembered;
@@ -55,9 +66,11 @@ int main(int argc, char** argv) {
     if (!DataFolder::Enter(options.dataDir)) {
         return 2;
     }
-    Platform::GreetPage();
     settingsPath = Platform::SettingsPath();
     remembered = SettingsFile::Load(settingsPath);
+    Game::SetPlaySettings(ChoosePlaySettings(remembered.play, options));
+    // the page's own options come after the command line's
+    Platform::GreetPage();
 
     Game::Initialize(ChooseWindowSettings(remembered.window, options), remembered.pad, options.seed);
     started = Game::IsRunning();

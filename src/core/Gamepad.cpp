@@ -59,7 +59,7 @@ bool Gamepad::Handle(const SDL_Event& event) {
         const int button = event.jbutton.button;
         if (button == _settings.pauseButton && down != _pauseHeld) {
             _pauseHeld = down;
-            down ? _keyboard->KeyPress(SDLK_p) : _keyboard->KeyRelease(SDLK_p);
+            down ? _keyboard->KeyPress(_settings.pauseKey) : _keyboard->KeyRelease(_settings.pauseKey);
         } else if (_controllerLayout && button >= DPAD_UP && button <= DPAD_RIGHT) {
             Pad& pad = PadOf(event.jbutton.which);
             pad.dpad[button - DPAD_UP] = down;

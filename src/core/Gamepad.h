@@ -12,7 +12,7 @@ class Keyboard;
 // pad a direction comes from its first hat, from its first two axes (the stronger, past
 // the dead zone) or from the d-pad buttons of SDL's controller layout; the arrow key of a
 // direction is held while any source of any pad holds it, and let go when none does. The
-// pause button holds p.
+// pause button holds the game's pause key.
 class Gamepad {
 public:
     // the d-pad's buttons in the controller layout (sdl12-compat's game controllers)

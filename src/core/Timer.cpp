@@ -6,19 +6,17 @@ static uint32_t SdlClock() {
     return SDL_GetTicks();
 }
 
-Timer::Clock Timer::_clock = SdlClock;
-
-// the time while the clock is held
-static uint32_t heldNow = 0;
-
-static uint32_t HeldClock() {
-    return heldNow;
-}
+Timer::Clock Timer::_wallClock = SdlClock;
+bool Timer::_held = false;
+uint32_t Timer::_heldNow = 0;
+int Timer::_speed = 100;
+uint32_t Timer::_wallSince = 0;
+uint32_t Timer::_gameSince = 0;
 
 Timer::Timer() : _start(0), _pausedAt(0), _started(false), _paused(false) {}
 
 void Timer::Start() {
-    _start = _clock();
+    _start = Now();
     _started = true;
     _paused = false;
 }
@@ -32,7 +30,7 @@ void Timer::Pause() {
     if (!_started || _paused) {
         return;
     }
-    _pausedAt = _clock();
+    _pausedAt = Now();
     _paused = true;
 }
 
@@ -45,20 +43,37 @@ uint32_t Timer::GetTicks() const {
         return _pausedAt - _start;
     }
     if (_started) {
-        return _clock() - _start;
+        return Now() - _start;
     }
     return 0;
 }
 
+uint32_t Timer::Now() {
+    if (_held) {
+        return _heldNow;
+    }
+    const uint64_t wallSpan = _wallClock() - _wallSince;
+    return _gameSince + static_cast<uint32_t>(wallSpan * static_cast<uint64_t>(_speed) / 100);
+}
+
+void Timer::SetSpeed(int percent) {
+    _gameSince = Now();
+    _wallSince = _wallClock();
+    _speed = percent;
+}
+
 void Timer::SetClock(Clock clock) {
-    _clock = clock ? clock : SdlClock;
+    _wallClock = clock ? clock : SdlClock;
+    _held = false;
+    _wallSince = 0;
+    _gameSince = 0;
 }
 
 void Timer::HoldClock() {
-    heldNow = _clock();
-    _clock = HeldClock;
+    _heldNow = Now();
+    _held = true;
 }
 
 void Timer::Advance(uint32_t ms) {
-    heldNow += ms;
+    _heldNow += ms;
 }

@@ -2,6 +2,7 @@
 
 #include "actors/Enemy.h"
 #include "actors/Player.h"
+#include "app/Game.h"
 #include "collision/CollisionDetector.h"
 #include "core/Keyboard.h"
 #include "core/Log.h"
@@ -42,7 +43,8 @@ void MainState::AddEnemies() {
 }
 
 void MainState::HandleEvents() {
-    if (_keyboard->IsPressed(SDLK_p) && _prevKeyboard->IsReleased(SDLK_p)) {
+    const int pause = Game::GetPlaySettings().keys.pause;
+    if (_keyboard->IsDown(pause) && !_prevKeyboard->IsDown(pause)) {
         Pause(!_paused);
     }
 }

@@ -4,8 +4,8 @@
 
 class Player;
 
-// The play state: builds a level, runs it, pauses it on p, pairs colliding objects and
-// draws the frame.
+// The play state: builds a level, runs it, pauses it on its pause key (p), pairs colliding
+// objects and draws the frame.
 class MainState : public GameState {
 public:
     MainState(const Keyboard* keyboard, Render* render, Window* window);

@@ -8,6 +8,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 using PlayerInLevel = LevelTest;
 
 TEST_F(PlayerInLevel, StandsStillUntilTheFirstKey) {
@@ -172,4 +177,152 @@ TEST(PlayerRegistration, OnlyTheFirstPlayerIsRegistered) {
     EXPECT_EQ(Player::GetPlayer(), nullptr);
     Player third(Vector{0, 0, 0}, &keys);
     EXPECT_EQ(Player::GetPlayer(), &third);
+}
+
+// A power-up's colours as a viewer sees them: how often they change, and the most flashes
+// within a second of steps: pairs of opposing changes of a tenth of the relative luminance
+// or more, the darker side below 0.8.
+struct Flashes {
+    int changes = 0;
+    int mostInASecond = 0;
+};
+
+static double Linear(float channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+static Flashes CountFlashes(const std::vector<Colour>& colours) {
+    std::vector<double> light;
+    for (const Colour& c : colours) {
+        light.push_back(0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b));
+    }
+    Flashes flashes;
+    const size_t second = 63;
+    for (size_t first = 1; first < light.size(); ++first) {
+        const Colour& a = colours[first - 1];
+        const Colour& b = colours[first];
+        flashes.changes += a.r != b.r || a.g != b.g || a.b != b.b;
+        int inSecond = 0;
+        int pending = 0; // the sign of a change not yet paired
+        for (size_t i = first; i < std::min(first + second, light.size()); ++i) {
+            const double change = light[i] - light[i - 1];
+            if (std::abs(change) < 0.1 || std::min(light[i], light[i - 1]) >= 0.8) {
+                continue;
+            }
+            const int sign = change > 0 ? 1 : -1;
+            inSecond += pending == -sign;
+            pending = pending == -sign ? 0 : sign;
+        }
+        flashes.mostInASecond = std::max(flashes.mostInASecond, inSecond);
+    }
+    return flashes;
+}
+
+// A whole power-up with the enemies about, at full and half speed and with the steady
+// colour: the same seed plays the same game (the enemies' decision lines), the power-up
+// lasts 625 steps whatever the speed, so twice the wall time at half speed, and only the
+// steady colour stops the flashing.
+TEST_F(PlayerInLevel, APowerUpPlaysTheSameAtEverySpeedAndSteadyStopsTheFlashes) {
+    const struct Case {
+        bool steady;
+        int speed;
+        uint32_t wallMsEach;
+    } cases[] = {{false, 100, 16}, {true, 100, 16}, {false, 50, 32}, {true, 25, 64}};
+    std::vector<std::string> firstLog;
+    for (const Case& c : cases) {
+        PlaySettings play;
+        play.steadyPower = c.steady;
+        play.speed = c.speed;
+        Game::SetPlaySettings(play);
+        LogCapture log;
+        srand(5);
+        Build<MainState>();
+        ThePlayer()->Embiggen();
+        const uint32_t began = clock.Now();
+        uint32_t bigUntil = 0;
+        std::vector<Colour> colours = {ThePlayer()->GetColour()};
+        for (int step = 0; step < 700; ++step) {
+            Steps(1, c.wallMsEach);
+            colours.push_back(ThePlayer()->GetColour());
+            bigUntil = ThePlayer()->IsBig() ? clock.Now() : bigUntil;
+        }
+        const std::string name =
+            std::string(c.steady ? "steady" : "flicker") + " at " + std::to_string(c.speed);
+        EXPECT_EQ(bigUntil - began, 625 * c.wallMsEach) << name;
+        const Flashes flashes = CountFlashes(colours);
+        if (c.steady) {
+            EXPECT_LE(flashes.changes, 2) << name;
+            EXPECT_EQ(flashes.mostInASecond, 0) << name;
+        } else {
+            EXPECT_GE(flashes.mostInASecond, 4) << name;
+        }
+        std::vector<std::string> decisions = log.Lines();
+        decisions.erase(std::remove(decisions.begin(), decisions.end(), "Deleting Objects"), decisions.end());
+        firstLog = firstLog.empty() ? decisions : firstLog;
+        EXPECT_GE(firstLog.size(), 10u);
+        EXPECT_EQ(decisions, firstLog) << name;
+    }
+}
+
+// Moving right along row 23, the way up opens at column 21 (x 336 to 352). Up tapped 1 to
+// 60 steps early: with the assist the player turns there; without, it stops at the wall
+// where up was pressed, as it always has.
+TEST_F(PlayerInLevel, TurnAssistTakesAnEarlyTurnAtItsOpening) {
+    for (const bool assist : {true, false}) {
+        for (int early = 1; early <= 60; ++early) {
+            PlaySettings play;
+            play.turnAssist = assist;
+            Game::SetPlaySettings(play);
+            Build<PlayerOnlyState>();
+            keys.KeyPress(SDLK_d);
+            Steps(1);
+            keys.KeyRelease(SDLK_d);
+            Steps(341 - early - 247);
+            const float pressedAt = ThePlayer()->GetPos().x;
+            keys.KeyPress(SDLK_w);
+            Steps(1);
+            keys.KeyRelease(SDLK_w);
+            Steps(early + 10);
+            const Vector at = ThePlayer()->GetPos();
+            if (assist) {
+                EXPECT_TRUE(at.x >= 341 && at.x <= 347 && at.y <= 368)
+                    << early << " early: " << at.x << ", " << at.y;
+            } else {
+                EXPECT_TRUE(at.x == pressedAt && at.y > 368) << early << " early: " << at.x << ", " << at.y;
+            }
+        }
+    }
+}
+
+// Another direction replaces the turn waiting, the opposite one is taken at once, and the
+// keys chosen steer in place of the letters, the arrows as well.
+TEST_F(PlayerInLevel, TurnsWaitingAndChosenKeys) {
+    PlaySettings play;
+    play.turnAssist = true;
+    play.keys.up = 'i';
+    play.keys.left = SDLK_LSHIFT;
+    Game::SetPlaySettings(play);
+    Build<PlayerOnlyState>();
+    const struct Step {
+        int key;
+        int frames;
+        float velX, velY;
+        const char* what;
+    } steps[] = {
+        {SDLK_RIGHT, 20, 1, 0, "the arrow steers"},
+        {'i', 1, 1, 0, "up waits for an opening"},
+        {SDLK_s, 1, 1, 0, "down, blocked too, replaces it"},
+        {SDLK_LSHIFT, 1, -1, 0, "back is taken at once"},
+        {SDLK_w, 5, -1, 0, "w no longer steers"},
+    };
+    for (const Step& step : steps) {
+        keys.KeyPress(step.key);
+        Steps(step.frames);
+        keys.KeyRelease(step.key);
+        EXPECT_EQ(ThePlayer()->GetVel().x, step.velX) << step.what;
+        EXPECT_EQ(ThePlayer()->GetVel().y, step.velY) << step.what;
+    }
+    keys.KeyPress(SDLK_d);
+    Steps(60);
+    EXPECT_EQ(ThePlayer()->GetVel().y, 0) << "down was replaced by left, so never taken";
 }

@@ -180,6 +180,27 @@ TEST(DriverPacing, AFrameLastsAtLeast16Milliseconds) {
     Game::SetStateFactory(nullptr);
 }
 
+// At half speed a step lasts 32 ms: 31.25 steps a second within 2 %, the pace itself
+// being what is tested, over 64 steps.
+TEST(DriverPacing, AtHalfSpeed31_25StepsASecond) {
+    Game::SetStateFactory(MakeTestState);
+    LogCapture log;
+    PlaySettings half;
+    half.speed = 50;
+    Game::SetPlaySettings(half);
+    Game::Initialize();
+    Game::RunDesktopStep();
+    const Uint32 start = SDL_GetTicks();
+    for (int step = 0; step < 64; ++step) {
+        Game::RunDesktopStep();
+    }
+    const double stepsASecond = 64 * 1000.0 / (SDL_GetTicks() - start);
+    EXPECT_NEAR(stepsASecond, 31.25, 31.25 * 0.02);
+    Game::Close();
+    Game::SetPlaySettings(PlaySettings());
+    Game::SetStateFactory(nullptr);
+}
+
 // the enemies' decisions (the log's lines of digits) of a game left alone for 1000 steps
 static Lines DecisionsOfAGameLeftAlone(uint32_t seed) {
     LogCapture log;

@@ -1,5 +1,7 @@
 #include "app/SettingsFile.h"
 
+#include "core/KeyNames.h"
+#include "core/Keyboard.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -151,4 +153,93 @@ TEST(SettingsFile, TwoGamesWritingAtOnce) {
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     EXPECT_EQ(Names(dir.Path()), Lines{"settings"});
+}
+
+// How the game plays, from the settings' lines: each choice, the keys by SDL's names, and
+// the mistakes, a damaged line each or one line for keys that cannot be played, which
+// leaves the default keys and every other setting counting.
+TEST(SettingsFile, PlayChoicesAndKeys) {
+    const PlaySettings::Keys defaults;
+    const struct Case {
+        std::string text;
+        bool steady, assist;
+        int speed;
+        PlaySettings::Keys keys;
+        std::vector<int> damaged;
+        std::string keysProblem;
+    } cases[] = {
+        {"", false, false, 100, defaults, {}, ""},
+        {"steady_power=1\nturn_assist=1\nspeed=25\n", true, true, 25, defaults, {}, ""},
+        {"steady_power=0\nspeed=100\r\n", false, false, 100, defaults, {}, ""},
+        {"speed=24\nspeed=101\nspeed=5o\nspeed=\nsteady_power=2\nturn_assist=yes\nspeed=50\n",
+         false,
+         false,
+         50,
+         defaults,
+         {1, 2, 3, 4, 5, 6},
+         ""},
+        {"key_up=i\nkey_down=k\nkey_left=j\nkey_right=l\nkey_pause=space\n",
+         false,
+         false,
+         100,
+         {'i', 'k', 'j', 'l', ' '},
+         {},
+         ""},
+        {"key_up=up\nkey_pause=left shift\nkey_left=[4]\nkey_right=f12\n",
+         false,
+         false,
+         100,
+         {273, 's', 260, 293, 304},
+         {},
+         ""},
+        {"key_up=i\nkey_down=I\nspeed=75\n", false, false, 75, defaults, {}, "key_down names no key (I)"},
+        {"key_up=s\n", false, false, 100, defaults, {}, "key_up and key_down share the key s"},
+        {"key_up=i\nkey_pause=i\n", false, false, 100, defaults, {}, "key_up and key_pause share the key i"},
+        {"key_left=up\n", false, false, 100, defaults, {}, "key_left and key_up share the key up"},
+        {"key_pause=escape\n",
+         false,
+         false,
+         100,
+         defaults,
+         {},
+         "key_pause and quitting share the key escape"},
+        {"key_pause=f11\n", false, false, 100, defaults, {}, "key_pause and fullscreen share the key f11"},
+        {"key_up=\n", false, false, 100, defaults, {}, ""},
+    };
+    for (const Case& c : cases) {
+        const SettingsFile::Reading reading = SettingsFile::Parse(c.text);
+        const PlaySettings& play = reading.settings.play;
+        EXPECT_EQ(play.steadyPower, c.steady) << c.text;
+        EXPECT_EQ(play.turnAssist, c.assist) << c.text;
+        EXPECT_EQ(play.speed, c.speed) << c.text;
+        EXPECT_EQ((std::vector<int>{play.keys.up, play.keys.down, play.keys.left, play.keys.right,
+                                    play.keys.pause}),
+                  (std::vector<int>{c.keys.up, c.keys.down, c.keys.left, c.keys.right, c.keys.pause}))
+            << c.text;
+        EXPECT_EQ(reading.damagedLines, c.damaged) << c.text;
+        EXPECT_EQ(reading.keysProblem, c.keysProblem) << c.text;
+    }
+    TempDir dir;
+    dir.Write("settings", "key_up=s\nscale=2\n");
+    const std::string path = (dir.Path() / "settings").string();
+    LogCapture log;
+    EXPECT_EQ(SettingsFile::Load(path).window.scale, 2);
+    EXPECT_EQ(log.Lines(), (Lines{"Error: Settings file " + path +
+                                  ": key_up and key_down share the key s, using the default keys"}));
+}
+
+// Every key of the table has one name, and its name finds it again.
+TEST(KeyNames, EveryNamedKeyIsFoundByItsName) {
+    int named = 0;
+    for (int symbol = 0; symbol < Keyboard::KEY_COUNT; ++symbol) {
+        const std::string name = KeyNames::Name(symbol);
+        if (!name.empty()) {
+            EXPECT_EQ(KeyNames::Symbol(name), symbol) << name;
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 230) << "SDL 1.2 names 230 keys of the table";
+    EXPECT_EQ(KeyNames::Symbol("world 95"), 255);
+    EXPECT_EQ(KeyNames::Symbol("Space"), -1);
+    EXPECT_EQ(KeyNames::Symbol(""), -1);
 }

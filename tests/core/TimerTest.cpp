@@ -81,3 +81,28 @@ TEST(Timer, RealClockAdvances) {
     SDL_Delay(20);
     EXPECT_GE(timer.GetTicks(), first + 15);
 }
+
+// The game's clock at a speed: every timer's span stretches on the wall clock, a change of
+// speed goes on from the reading without a jump, and a held clock counts the game's time.
+TEST(Timer, AtASpeedTheGamesClockStretchesWithoutJumps) {
+    FakeClock clock;
+    Timer timer;
+    timer.Start();
+    const struct {
+        int speed;
+        uint32_t wallMs;
+        uint32_t reading;
+    } spans[] = {{50, 1000, 500}, {25, 4000, 1500}, {100, 16, 1516}, {75, 4, 1519}, {100, 0, 1519}};
+    for (const auto& span : spans) {
+        Timer::SetSpeed(span.speed);
+        EXPECT_EQ(timer.GetTicks(), span.reading - span.wallMs * span.speed / 100) << span.speed;
+        clock.Advance(span.wallMs);
+        EXPECT_EQ(timer.GetTicks(), span.reading) << span.speed;
+    }
+    Timer::SetSpeed(50);
+    Timer::HoldClock();
+    clock.Advance(1000);
+    Timer::Advance(16);
+    EXPECT_EQ(timer.GetTicks(), 1535u);
+    Timer::SetSpeed(100);
+}

@@ -35,9 +35,13 @@ protected:
     void TearDown() override {
         Game::SetState(nullptr);
         delete state;
+        Game::SetPlaySettings(PlaySettings());
         DisplayTest::TearDown();
     }
+    // a new level, in place of the last one built
     template <typename State = MainState> void Build() {
+        Game::SetState(nullptr);
+        delete state;
         state = new State(&keys, &render, window);
         Game::SetState(state);
         state->Initialize();
@@ -47,6 +51,12 @@ protected:
             clock.Advance(msEach);
             state->Update();
         }
+    }
+    // steps whose frames are not shown: the game's logic alone, quicker
+    void Steps(int count, uint32_t msEach = 16) {
+        render.BeginFrame(false);
+        Frames(count, msEach);
+        render.BeginFrame(true);
     }
     Player* ThePlayer() const { return state->GetPlayer(); }
     std::vector<Enemy*> Enemies() const {

@@ -1,0 +1,24 @@
+#pragma once
+
+// How the game plays for this player: a steadier, slower game that is easier to steer, and
+// the keys of the player's choice. Everything off by default, so that a game without
+// choices plays as it always has.
+struct PlaySettings {
+    static constexpr int MIN_SPEED = 25;
+    static constexpr int MAX_SPEED = 100;
+
+    // the keys of the game's actions, as SDL 1.2 numbers them (a letter's is its character);
+    // the arrow keys steer as well, whatever these are
+    struct Keys {
+        int up = 'w';
+        int down = 's';
+        int left = 'a';
+        int right = 'd';
+        int pause = 'p';
+    };
+
+    bool steadyPower = false; // the powered-up player one steady colour, not a flicker
+    bool turnAssist = false;  // a turn pressed early waits for its opening
+    int speed = MAX_SPEED;    // the game's pace, percent of its design
+    Keys keys;
+};
