@@ -35,7 +35,6 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
     _restart = false;
     _newMaze = false;
     _fps = 0;
-    srand(seed ? *seed : static_cast<unsigned>(time(nullptr)));
 
     _window = new Window(settings);
     if (!_window->Init()) {
@@ -56,6 +55,9 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
         _gamepad->Open();
     }
 
+    // Seeded once the libraries have started: their start may draw from the same generator
+    // (a sound server's client making its cookie), which would play a seeded game otherwise.
+    srand(seed ? *seed : static_cast<unsigned>(time(nullptr)));
     // stored before it is initialised: the map loader adds its objects through this door
     _state = _stateFactory(_keyboard, _render, _window);
     if (!_state->Initialize()) {
