@@ -9,7 +9,7 @@ nodisplay() { env -u DISPLAY ./travolk "$@" >stdout.txt 2>stderr.txt; }
 nodisplay --help || fail "--help exit $?"
 grep -q -- "--datadir DIR" stdout.txt && [ ! -s stderr.txt ] || fail "--help output"
 # the README's table of options is the usage's list
-usage_options=$(sed -n 's/^  \(--[a-z]*\( [A-Z][A-Z]*\)\?\)  .*/\1/p' stdout.txt)
+usage_options=$(sed -n 's/^  \(--[a-z-]*\( [A-Z][A-Z]*\)\?\)  .*/\1/p' stdout.txt)
 readme_options=$(sed -n 's/^| `\(--[^`]*\)` |.*/\1/p' "$E2E_DIR/../../README.md")
 [ -n "$usage_options" ] && [ "$usage_options" = "$readme_options" ] ||
     fail "README's options: $(echo $readme_options), the usage's: $(echo $usage_options)"
@@ -33,6 +33,10 @@ done <<'CASES'
 --scale 9|Error: --scale needs a whole number from 1 to 8
 --scale two|Error: --scale needs a whole number from 1 to 8
 --scale|Error: --scale needs a whole number from 1 to 8
+--speed 24|Error: --speed needs a whole percent from 25 to 100
+--speed 101|Error: --speed needs a whole percent from 25 to 100
+--speed 50%|Error: --speed needs a whole percent from 25 to 100
+--speed|Error: --speed needs a whole percent from 25 to 100
 --seed|Error: --seed needs a whole number from 0 to 4294967295
 --seed 4294967296|Error: --seed needs a whole number from 0 to 4294967295
 --seed -1|Error: --seed needs a whole number from 0 to 4294967295
