@@ -14,7 +14,7 @@ class Game extends EventTarget {
     ready = false;    // its code has loaded, so it answers requests
     running = false;  // a game is being played (or paused)
     failed = false;   // an error stopped it
-    holds = new Set(); // why the page holds it still: "editor" (open), "graphics" (lost)
+    holds = new Set(); // why the page holds it still: "editor", "options" (open), "graphics" (lost)
     paused = false;   // the game's own pause
     graphics = true;  // its WebGL context is there to draw in
 
@@ -302,6 +302,19 @@ export function releaseKeys() {
     if (game.running) {
         Module.ccall("travolk_release_keys", null, [], []);
     }
+}
+
+// How the game plays, as its settings file's lines ("steady_power=1", "key_up=i", ...),
+// from its next step, every choice left out at its default; what it cannot take, as it
+// says it, or "".
+export function setOptions(lines) {
+    return callGame("travolk_set_options", lines);
+}
+
+// The game's name of the key of a keyboard event ("i", "space", "left shift"); "" for a key
+// the game cannot see.
+export function keyName(event) {
+    return Module.ccall("travolk_key_name", "string", ["number", "number"], [event.keyCode, event.location]);
 }
 
 // the maze being played, as text

@@ -9,6 +9,7 @@ import { startEditor } from "./editor.js";
 import { keepOffline } from "./offline.js";
 import { watchAway } from "./away.js";
 import { Disclosure } from "./disclosure.js";
+import { startOptions, handleOptionsKey, optionsOpen, pictureFills } from "./options.js";
 
 const canvas = document.getElementById("canvas");
 // the game's sizes, as the build wrote them into the page (SDL sets the canvas's size later)
@@ -30,9 +31,11 @@ function say(text, bad) {
     report.classList.toggle("bad", Boolean(bad));
 }
 
+// the picture at a whole scale, or as large as fits where the player chose so
 function fitCanvas() {
-    const cssScale = frameScale(stage.clientWidth, stage.clientHeight, FRAME_WIDTH, FRAME_HEIGHT,
-        window.devicePixelRatio || 1);
+    const cssScale = pictureFills()
+        ? Math.min(stage.clientWidth / FRAME_WIDTH, stage.clientHeight / FRAME_HEIGHT)
+        : frameScale(stage.clientWidth, stage.clientHeight, FRAME_WIDTH, FRAME_HEIGHT, window.devicePixelRatio || 1);
     canvas.style.width = FRAME_WIDTH * cssScale + "px";
     canvas.style.height = FRAME_HEIGHT * cssScale + "px";
 }
@@ -194,8 +197,8 @@ playArea.addEventListener("drop", (event) => {
     playArea.classList.remove("dropping");
     offerFile(event.dataTransfer.files[0]);
 });
-// Escape closes the bar's menu first. While the editor is open the keys are its own, and
-// never reach the game (which listens further down). Otherwise the game's keys must not
+// Escape closes the bar's menu first. While the editor or the options are open the keys are
+// theirs, and never reach the game (which listens further down). Otherwise the game's keys must not
 // scroll the page; F11 and Alt+Enter switch the game area's fullscreen, as the desktop
 // game's window.
 const barMenu = new Disclosure(document.getElementById("bar-more"), document.getElementById("bar-menu"));
@@ -210,6 +213,10 @@ window.addEventListener("keydown", (event) => {
         editor.handleKey(event);
         return;
     }
+    if (handleOptionsKey(event)) {
+        event.stopPropagation();
+        return;
+    }
     const fullscreenKey = event.key === "F11" || (event.key === "Enter" && event.altKey);
     if (fullscreenKey && !event.repeat) {
         toggleFullscreen();
@@ -219,7 +226,7 @@ window.addEventListener("keydown", (event) => {
     }
 }, true);
 window.addEventListener("keypress", (event) => {
-    if (editor.isOpen()) {
+    if (editor.isOpen() || optionsOpen()) {
         event.stopPropagation();
     }
 }, true);
@@ -234,6 +241,7 @@ new MutationObserver(() => {
 document.addEventListener("fullscreenchange", fitCanvas);
 fitCanvas();
 
+startOptions(fitCanvas);
 startControls(fitCanvas);
 watchAway();
 const editor = startEditor({ play: (text) => playMaze(new TextEncoder().encode(text), "your maze") });

@@ -5,6 +5,8 @@
 #include "app/Game.h"
 #include "app/MazeOffer.h"
 #include "app/PageAnswers.h"
+#include "app/SettingsFile.h"
+#include "core/KeyNames.h"
 #include "core/PadSettings.h"
 #include "level/BlankMaze.h"
 #include "level/Maze.h"
@@ -67,6 +69,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_maze_picture(const char* tex
     static Image picture;
     picture = MazeOffer::Picture(text);
     return Answer(PageAnswers::Picture(picture));
+}
+
+// How the game plays, as settings lines (steady_power=1, key_up=i, ...), from the next
+// step: every choice the lines leave out back at its default. What cannot count, as the
+// settings file says it (a damaged line's number, the keys' problem); empty when all count.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_set_options(const char* lines) {
+    const SettingsFile::Reading reading = SettingsFile::Parse(lines);
+    Game::SetPlaySettings(reading.settings.play);
+    WebPage::SetPauseKey(reading.settings.play.keys.pause);
+    std::string problems = reading.keysProblem;
+    for (int line : reading.damagedLines) {
+        problems += (problems.empty() ? "" : "; ") + std::string("line ") + std::to_string(line) + " is damaged";
+    }
+    return Answer(problems);
+}
+
+// the game's name of a key of the page's keyboard events (see KeyNames); empty for a key
+// the game cannot see
+extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_key_name(int keyCode, int location) {
+    return Answer(KeyNames::Name(WebPage::KeySymbol(keyCode, location)));
 }
 
 // the steps taken since the page loaded, for the page's figures

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
 
+#include "core/Keyboard.h"
 #include "core/StepClock.h"
 #include "core/Timer.h"
 
@@ -88,7 +89,7 @@ struct NamedKey {
     const char* name;
     int symbol;
 };
-static const NamedKey PAGE_KEYS[] = {
+static NamedKey PAGE_KEYS[] = {
     {"up", "ArrowUp", SDLK_UP},          {"down", "ArrowDown", SDLK_DOWN}, {"left", "ArrowLeft", SDLK_LEFT},
     {"right", "ArrowRight", SDLK_RIGHT}, {"pause", "p", SDLK_p},
 };
@@ -99,6 +100,24 @@ std::vector<std::pair<std::string, std::string>> WebPage::KeyNames() {
         names.emplace_back(key.part, key.name);
     }
     return names;
+}
+
+void WebPage::SetPauseKey(int symbol) {
+    for (NamedKey& key : PAGE_KEYS) {
+        if (std::string(key.part) == "pause") {
+            key.symbol = symbol;
+        }
+    }
+}
+
+// the key as emscripten's SDL numbers the key of a keyboard event
+EM_JS(int, BrowserKeySymbol, (int keyCode, int location), {
+    return SDL.lookupKeyCodeForEvent({keyCode : keyCode, location : location});
+});
+
+int WebPage::KeySymbol(int keyCode, int location) {
+    const int symbol = Platform::Sdl12Symbol(BrowserKeySymbol(keyCode, location));
+    return symbol >= 0 && symbol < Keyboard::KEY_COUNT ? symbol : -1;
 }
 
 static int PageKey(const std::string& name) {
@@ -199,8 +218,9 @@ static int TakeSteps(int count) {
     return count;
 }
 
+// the game's own clock, so the steps go at its speed
 static void RunAnimationFrame() {
-    TakeSteps(stepClock.StepsDue(emscripten_get_now()));
+    TakeSteps(stepClock.StepsDue(Timer::Now()));
 }
 
 // The browser calls the game at its animation frames only while neither the page nor a

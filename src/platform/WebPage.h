@@ -20,6 +20,11 @@ public:
     static std::vector<std::pair<std::string, std::string>> KeyNames();
     // a key pressed once and held for one step, as a swipe presses it
     static void TapKey(const std::string& name);
+    // the key the page's pause presses: the game's pause key, as SDL 1.2 numbers it
+    static void SetPauseKey(int symbol);
+    // The SDL 1.2 symbol the game sees for a key of the page's keyboard events (its keyCode
+    // and location); -1 for a key the game cannot see.
+    static int KeySymbol(int keyCode, int location);
     // every key the page can press let go, as when the player looks away
     static void ReleaseKeys();
     // the WebGL context came back empty: what the GL emulation kept in it made again, before

@@ -1,6 +1,6 @@
 // The scenarios every browser engine must pass, written once: the page's policy refusing a
 // script put into it, the start-up and the frame as the desktop's, keys and the player's
-// speed, pause, a maze file and its link, the editor finding a wall on the player's start,
+// speed, pause, a key chosen in the Options dialog, a maze file and its link, the editor finding a wall on the player's start,
 // a lost WebGL context given back, and play offline once visited. Chromium runs
 // the whole suite besides; the engines are named by TRAVOLK_ENGINES (Firefox and WebKit).
 import { describe, test, before, after } from "node:test";
@@ -82,6 +82,23 @@ for (const name of ENGINES) {
             await engine.hold("p");
             await engine.waitFor((line) => document.getElementById("log").textContent.split("\n").includes(line),
                 "Not pausing");
+        });
+
+        test("the Options dialog takes the key pressed for up: i steers up, w no longer does", async () => {
+            await engine.open();
+            await engine.run(() => document.getElementById("options-open").click());
+            await engine.waitFor(() => document.getElementById("options").open);
+            await engine.run(() => document.querySelector('#options button[data-action="up"]').click());
+            await engine.press("i");
+            await engine.waitFor(() => document.getElementById("game-keys").textContent.startsWith("Steer with i,"));
+            await engine.press("Escape");
+            await engine.waitFor(() => !document.getElementById("options").open);
+            const start = await engine.playerAt();
+            await engine.hold("w");
+            assert.deepEqual(await engine.playerAt(), start, "w moved the player");
+            await engine.hold("i");
+            assert.ok((await engine.playerAt()).y < start.y, "i did not move the player up");
+            await engine.run(() => localStorage.removeItem("travolk-options"));
         });
 
         test("a maze file plays as the desktop plays it, and its link shares it", async () => {

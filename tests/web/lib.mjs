@@ -151,6 +151,25 @@ export async function hold(page, key, steps = 10) {
     await step(page, 1);
 }
 
+// The Options dialog opened from the bar, the choices made in it (run in the page's
+// window with the dialog open), each action's key of keys ({ up: "i" }) chosen as a player
+// chooses it, and the dialog closed with Escape. The note the dialog showed last.
+export async function chooseOptions(page, { keys = {}, choices } = {}) {
+    await page.click("#options-open");
+    await page.waitForSelector("#options[open]");
+    if (choices) {
+        await page.evaluate(choices);
+    }
+    for (const [action, key] of Object.entries(keys)) {
+        await page.click(`#options button[data-action="${action}"]`);
+        await page.keyboard.press(key);
+    }
+    const note = await page.$eval("#options-note", (element) => element.textContent);
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#options:not([open])");
+    return note;
+}
+
 // Escape held until the game has ended, and Play again is offered.
 export async function endGame(page) {
     await page.keyboard.down("Escape");
