@@ -80,7 +80,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_set_options(const char* line
     WebPage::SetPauseKey(reading.settings.play.keys.pause);
     std::string problems = reading.keysProblem;
     for (int line : reading.damagedLines) {
-        problems += (problems.empty() ? "" : "; ") + std::string("line ") + std::to_string(line) + " is damaged";
+        problems +=
+            (problems.empty() ? "" : "; ") + std::string("line ") + std::to_string(line) + " is damaged";
     }
     return Answer(problems);
 }

@@ -111,9 +111,8 @@ void WebPage::SetPauseKey(int symbol) {
 }
 
 // the key as emscripten's SDL numbers the key of a keyboard event
-EM_JS(int, BrowserKeySymbol, (int keyCode, int location), {
-    return SDL.lookupKeyCodeForEvent({keyCode : keyCode, location : location});
-});
+EM_JS(int, BrowserKeySymbol, (int keyCode, int location),
+      { return SDL.lookupKeyCodeForEvent({keyCode : keyCode, location : location}); });
 
 int WebPage::KeySymbol(int keyCode, int location) {
     const int symbol = Platform::Sdl12Symbol(BrowserKeySymbol(keyCode, location));
