@@ -42,7 +42,8 @@ public:
     // platforms' own loops call Step.
     static bool RunDesktopStep() { return Step(true, STEP_MS); }
 
-    // 1000 / the length of the last step in ms, counted as at least a whole step. On a
+    // 1000 / the length of the last step in the game's ms (which a speed below 100 %
+    // stretches), counted as at least a whole step. On a
     // desktop, where each step is drawn and spun out, the frames drawn a second; in the
     // browser, whose clock paces the steps and draws only the last due at an animation
     // frame, the steps a second the last step's own work would allow, not the frames shown.
