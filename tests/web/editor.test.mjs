@@ -433,9 +433,12 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
 
     await paint(one.page, [1, 11], { end: false });
     await paint(two.page, [1, 13]);
+    await two.page.$eval("#editor-note", (note) => (note.textContent = ""));
     await paint(one.page, [1, 11], { begin: false });
     await allKept("painted at once");
-    // undo takes back a tab's own stroke, and another's taken in, in every tab
+    // undo takes back a tab's own stroke, and another's taken in, in every tab: the other
+    // tab's stroke taken in first, or undo would take it back as the newer step
+    await until(two.page, () => document.getElementById("editor-note").textContent !== "");
     await paint(two.page, [1, 15]);
     await (await front(two.page)).click("#undo");
     strokes.pop();
