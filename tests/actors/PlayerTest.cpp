@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -179,49 +178,11 @@ TEST(PlayerRegistration, OnlyTheFirstPlayerIsRegistered) {
     EXPECT_EQ(Player::GetPlayer(), &third);
 }
 
-// A power-up's colours as a viewer sees them: how often they change, and the most flashes
-// within a second of steps: pairs of opposing changes of a tenth of the relative luminance
-// or more, the darker side below 0.8.
-struct Flashes {
-    int changes = 0;
-    int mostInASecond = 0;
-};
-
-static double Linear(float channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-static Flashes CountFlashes(const std::vector<Colour>& colours) {
-    std::vector<double> light;
-    for (const Colour& c : colours) {
-        light.push_back(0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b));
-    }
-    Flashes flashes;
-    const size_t second = 63;
-    for (size_t first = 1; first < light.size(); ++first) {
-        const Colour& a = colours[first - 1];
-        const Colour& b = colours[first];
-        flashes.changes += a.r != b.r || a.g != b.g || a.b != b.b;
-        int inSecond = 0;
-        int pending = 0; // the sign of a change not yet paired
-        for (size_t i = first; i < std::min(first + second, light.size()); ++i) {
-            const double change = light[i] - light[i - 1];
-            if (std::abs(change) < 0.1 || std::min(light[i], light[i - 1]) >= 0.8) {
-                continue;
-            }
-            const int sign = change > 0 ? 1 : -1;
-            inSecond += pending == -sign;
-            pending = pending == -sign ? 0 : sign;
-        }
-        flashes.mostInASecond = std::max(flashes.mostInASecond, inSecond);
-    }
-    return flashes;
-}
-
-// A whole power-up with the enemies about, at full and half speed and with the steady
-// colour: the same seed plays the same game (the enemies' decision lines), the power-up
-// lasts 625 steps whatever the speed, so twice the wall time at half speed, and only the
-// steady colour stops the flashing.
+// A whole power-up with the enemies about, at full, half and quarter speed, with and
+// without the steady colour: the same seed plays the same game (the enemies' decision
+// lines), and the power-up lasts 625 steps whatever the speed, so twice the wall time at
+// half speed. The flicker changes colour every step; the steady colour twice, on and off,
+// ten seconds apart, so never twice in a second: no flash at all.
 TEST_F(PlayerInLevel, APowerUpPlaysTheSameAtEverySpeedAndSteadyStopsTheFlashes) {
     const struct Case {
         bool steady;
@@ -240,21 +201,23 @@ TEST_F(PlayerInLevel, APowerUpPlaysTheSameAtEverySpeedAndSteadyStopsTheFlashes) 
         ThePlayer()->Embiggen();
         const uint32_t began = clock.Now();
         uint32_t bigUntil = 0;
-        std::vector<Colour> colours = {ThePlayer()->GetColour()};
+        std::vector<int> changes; // the steps at which the colour changed
         for (int step = 0; step < 700; ++step) {
+            const Colour before = ThePlayer()->GetColour();
             Steps(1, c.wallMsEach);
-            colours.push_back(ThePlayer()->GetColour());
+            const Colour& after = ThePlayer()->GetColour();
+            if (after.r != before.r || after.g != before.g || after.b != before.b) {
+                changes.push_back(step);
+            }
             bigUntil = ThePlayer()->IsBig() ? clock.Now() : bigUntil;
         }
         const std::string name =
             std::string(c.steady ? "steady" : "flicker") + " at " + std::to_string(c.speed);
         EXPECT_EQ(bigUntil - began, 625 * c.wallMsEach) << name;
-        const Flashes flashes = CountFlashes(colours);
         if (c.steady) {
-            EXPECT_LE(flashes.changes, 2) << name;
-            EXPECT_EQ(flashes.mostInASecond, 0) << name;
+            EXPECT_EQ(changes, (std::vector<int>{0, 625})) << name;
         } else {
-            EXPECT_GE(flashes.mostInASecond, 4) << name;
+            EXPECT_GE(changes.size(), 600u) << name;
         }
         std::vector<std::string> decisions = log.Lines();
         decisions.erase(std::remove(decisions.begin(), decisions.end(), "Deleting Objects"), decisions.end());
