@@ -1,16 +1,19 @@
 // What the page does when the player looks away and back: play pauses when the page is
 // hidden or the window loses focus, every key held is let go, and the game waits paused
-// until the player goes on (p, the pause button or Start), with a note that says so. The
+// until the player goes on (the pause key, the pause button or Start), with a note that says so. The
 // same when the browser takes the game's graphics away, with a note that says why while
 // they are away. While the player plays, the screen is kept on where the browser can.
 import { game, pauseGame, releaseKeys } from "./game.js";
 import { releaseControls } from "./controls.js";
+import { pauseKeyName } from "./options.js";
 
 const note = document.getElementById("away-note");
+// how to go on, with the pause key in force
+const goOn = () => `${pauseKeyName()}, the pause button or Start goes on.`;
 const NOTES = {
-    away: note.textContent,
-    graphicsLost: "The browser took the game's graphics away: the game is paused until they are back.",
-    graphicsBack: "Paused while the graphics were away: p, the pause button or Start goes on.",
+    away: () => "Paused while you were away: " + goOn(),
+    graphicsLost: () => "The browser took the game's graphics away: the game is paused until they are back.",
+    graphicsBack: () => "Paused while the graphics were away: " + goOn(),
 };
 let pausedAway = false; // the page paused play, and the player has not gone on since
 let pausedFor = NOTES.away; // the note to show while play stays paused by the page
@@ -63,7 +66,7 @@ function showNote() {
     if (game.playing || !game.running) {
         pausedAway = false;
     }
-    note.textContent = game.graphics ? pausedFor : NOTES.graphicsLost;
+    note.textContent = (game.graphics ? pausedFor : NOTES.graphicsLost)();
     note.hidden = game.graphics && !pausedAway;
 }
 

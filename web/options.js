@@ -137,6 +137,7 @@ export function handleOptionsKey(event) {
 }
 
 export const pictureFills = () => options.size === "fill";
+export const pauseKeyName = () => options.keys.pause;
 export const optionsOpen = () => dialog.open;
 
 function openDialog() {
