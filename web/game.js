@@ -305,8 +305,8 @@ export function releaseKeys() {
 }
 
 // How the game plays, as its settings file's lines ("steady_power=1", "key_up=i", ...),
-// from its next step, every choice left out at its default; what it cannot take, as it
-// says it, or "".
+// from its next step, every choice left out at its default; why the keys chosen do not
+// count, as the game says it, or "".
 export function setOptions(lines) {
     return callGame("travolk_set_options", lines);
 }

@@ -25,7 +25,6 @@ const keysSaid = document.getElementById("game-keys");
 let options = structuredClone(DEFAULTS);
 let kept = true;       // the browser's storage took the last choice
 let choosing = null;   // the key button waiting for a key
-let onSize = () => {}; // what the page does when the picture's size changes
 
 // the options kept, over the defaults; the defaults where none are, or the storage refuses
 function load() {
@@ -155,7 +154,6 @@ function showPause() {
 
 // sizeChanged: what the page does when the picture's size changes
 export function startOptions(sizeChanged) {
-    onSize = sizeChanged;
     options = load();
     document.getElementById("options-open").addEventListener("click", openDialog);
     dialog.addEventListener("close", () => {
@@ -178,7 +176,7 @@ export function startOptions(sizeChanged) {
     for (const radio of dialog.querySelectorAll('input[name="size"]')) {
         radio.addEventListener("change", () => {
             choose({ size: radio.value });
-            onSize();
+            sizeChanged();
         });
     }
     for (const button of keyButtons) {

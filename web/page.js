@@ -31,11 +31,9 @@ function say(text, bad) {
     report.classList.toggle("bad", Boolean(bad));
 }
 
-// the picture at a whole scale, or as large as fits where the player chose so
 function fitCanvas() {
-    const cssScale = pictureFills()
-        ? Math.min(stage.clientWidth / FRAME_WIDTH, stage.clientHeight / FRAME_HEIGHT)
-        : frameScale(stage.clientWidth, stage.clientHeight, FRAME_WIDTH, FRAME_HEIGHT, window.devicePixelRatio || 1);
+    const cssScale = frameScale(stage.clientWidth, stage.clientHeight, FRAME_WIDTH, FRAME_HEIGHT,
+        window.devicePixelRatio || 1, pictureFills());
     canvas.style.width = FRAME_WIDTH * cssScale + "px";
     canvas.style.height = FRAME_HEIGHT * cssScale + "px";
 }

@@ -21,8 +21,9 @@
 // The largest draw of a frame is the quads of one texture: at most one a maze cell (the
 // pellets), the maze picture and the actors having textures of their own. Its vertices fit
 // the buffer the GL emulation keeps for a draw from client-side arrays.
-static_assert(sizeof(QuadBatch::Vertex) * 4 * Maze::ROWS * Maze::COLUMNS <= TRAVOLK_GL_TEMP_BUFFER_BYTES,
-              "a frame's largest draw does not fit the GL emulation's buffer: raise TRAVOLK_GL_TEMP_BUFFER_BYTES");
+static_assert(
+    sizeof(QuadBatch::Vertex) * 4 * Maze::ROWS * Maze::COLUMNS <= TRAVOLK_GL_TEMP_BUFFER_BYTES,
+    "a frame's largest draw does not fit the GL emulation's buffer: raise TRAVOLK_GL_TEMP_BUFFER_BYTES");
 
 // the text the page reads from the last call, until the next
 static const char* Answer(const std::string& text) {
@@ -72,18 +73,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_maze_picture(const char* tex
 }
 
 // How the game plays, as settings lines (steady_power=1, key_up=i, ...), from the next
-// step: every choice the lines leave out back at its default. What cannot count, as the
-// settings file says it (a damaged line's number, the keys' problem); empty when all count.
+// step: every choice the lines leave out back at its default. Why the keys chosen do not
+// count, as the settings file says it; empty when they do.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_set_options(const char* lines) {
     const SettingsFile::Reading reading = SettingsFile::Parse(lines);
     Game::SetPlaySettings(reading.settings.play);
     WebPage::SetPauseKey(reading.settings.play.keys.pause);
-    std::string problems = reading.keysProblem;
-    for (int line : reading.damagedLines) {
-        problems +=
-            (problems.empty() ? "" : "; ") + std::string("line ") + std::to_string(line) + " is damaged";
-    }
-    return Answer(problems);
+    return Answer(reading.keysProblem);
 }
 
 // the game's name of a key of the page's keyboard events (see KeyNames); empty for a key

@@ -181,15 +181,16 @@ std::string SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, P
     }
     for (size_t i = 0; i < keyNames.size(); ++i) {
         const int symbol = chosen.*KEY_SETTINGS[i].key;
+        const std::string name = KeyNames::Name(symbol);
         const std::string both = std::string(KEY_SETTINGS[i].setting) + " and ";
-        const std::string share = " share the key " + KeyNames::Name(symbol);
+        const std::string share = " share the key " + name;
         for (size_t j = i + 1; j < keyNames.size(); ++j) {
             if (chosen.*KEY_SETTINGS[j].key == symbol) {
                 return both + KEY_SETTINGS[j].setting + share;
             }
         }
         for (const auto& fixed : FIXED_KEYS) {
-            if (KeyNames::Symbol(fixed.key) == symbol && fixed.part != std::string(KEY_SETTINGS[i].setting)) {
+            if (name == fixed.key && fixed.part != std::string(KEY_SETTINGS[i].setting)) {
                 return both + fixed.part + share;
             }
         }

@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
 
-#include "core/Keyboard.h"
 #include "core/StepClock.h"
 #include "core/Timer.h"
 
@@ -115,8 +114,7 @@ EM_JS(int, BrowserKeySymbol, (int keyCode, int location),
       { return SDL.lookupKeyCodeForEvent({keyCode : keyCode, location : location}); });
 
 int WebPage::KeySymbol(int keyCode, int location) {
-    const int symbol = Platform::Sdl12Symbol(BrowserKeySymbol(keyCode, location));
-    return symbol >= 0 && symbol < Keyboard::KEY_COUNT ? symbol : -1;
+    return Platform::Sdl12Symbol(BrowserKeySymbol(keyCode, location));
 }
 
 static int PageKey(const std::string& name) {

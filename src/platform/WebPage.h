@@ -23,7 +23,7 @@ public:
     // the key the page's pause presses: the game's pause key, as SDL 1.2 numbers it
     static void SetPauseKey(int symbol);
     // The SDL 1.2 symbol the game sees for a key of the page's keyboard events (its keyCode
-    // and location); -1 for a key the game cannot see.
+    // and location); beyond the key table's for a key the game cannot see.
     static int KeySymbol(int keyCode, int location);
     // every key the page can press let go, as when the player looks away
     static void ReleaseKeys();
