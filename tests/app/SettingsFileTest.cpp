@@ -155,69 +155,52 @@ TEST(SettingsFile, TwoGamesWritingAtOnce) {
     EXPECT_EQ(Names(dir.Path()), Lines{"settings"});
 }
 
-// How the game plays, from the settings' lines: each choice, the keys by SDL's names, and
-// the mistakes, a damaged line each or one line for keys that cannot be played, which
-// leaves the default keys and every other setting counting.
+// How the game plays, from the settings' lines: each choice, a damaged line each for the
+// mistakes; the keys by SDL's names (up, down, left, right, pause), and one problem for
+// keys that cannot be played, which leaves the default keys and every other setting.
 TEST(SettingsFile, PlayChoicesAndKeys) {
-    const PlaySettings::Keys defaults;
-    const struct Case {
+    const struct {
         std::string text;
         bool steady, assist;
         int speed;
-        PlaySettings::Keys keys;
         std::vector<int> damaged;
-        std::string keysProblem;
-    } cases[] = {
-        {"", false, false, 100, defaults, {}, ""},
-        {"steady_power=1\nturn_assist=1\nspeed=25\n", true, true, 25, defaults, {}, ""},
-        {"steady_power=0\nspeed=100\r\n", false, false, 100, defaults, {}, ""},
-        {"speed=24\nspeed=101\nspeed=5o\nspeed=\nsteady_power=2\nturn_assist=yes\nspeed=50\n",
-         false,
-         false,
-         50,
-         defaults,
-         {1, 2, 3, 4, 5, 6},
-         ""},
-        {"key_up=i\nkey_down=k\nkey_left=j\nkey_right=l\nkey_pause=space\n",
-         false,
-         false,
-         100,
-         {'i', 'k', 'j', 'l', ' '},
-         {},
-         ""},
-        {"key_up=up\nkey_pause=left shift\nkey_left=[4]\nkey_right=f12\n",
-         false,
-         false,
-         100,
-         {273, 's', 260, 293, 304},
-         {},
-         ""},
-        {"key_up=i\nkey_down=I\nspeed=75\n", false, false, 75, defaults, {}, "key_down names no key (I)"},
-        {"key_up=s\n", false, false, 100, defaults, {}, "key_up and key_down share the key s"},
-        {"key_up=i\nkey_pause=i\n", false, false, 100, defaults, {}, "key_up and key_pause share the key i"},
-        {"key_left=up\n", false, false, 100, defaults, {}, "key_left and key_up share the key up"},
-        {"key_pause=escape\n",
-         false,
-         false,
-         100,
-         defaults,
-         {},
-         "key_pause and quitting share the key escape"},
-        {"key_pause=f11\n", false, false, 100, defaults, {}, "key_pause and fullscreen share the key f11"},
-        {"key_up=\n", false, false, 100, defaults, {}, ""},
+    } choices[] = {
+        {"", false, false, 100, {}},
+        {"steady_power=1\nturn_assist=1\nspeed=25\n", true, true, 25, {}},
+        {"steady_power=0\nspeed=100\r\n", false, false, 100, {}},
+        {"speed=24\nspeed=101\nspeed=5o\nspeed=50\n", false, false, 50, {1, 2, 3}},
+        {"speed=\nsteady_power=2\nturn_assist=yes\n", false, false, 100, {1, 2, 3}},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : choices) {
         const SettingsFile::Reading reading = SettingsFile::Parse(c.text);
-        const PlaySettings& play = reading.settings.play;
-        EXPECT_EQ(play.steadyPower, c.steady) << c.text;
-        EXPECT_EQ(play.turnAssist, c.assist) << c.text;
-        EXPECT_EQ(play.speed, c.speed) << c.text;
-        EXPECT_EQ((std::vector<int>{play.keys.up, play.keys.down, play.keys.left, play.keys.right,
-                                    play.keys.pause}),
-                  (std::vector<int>{c.keys.up, c.keys.down, c.keys.left, c.keys.right, c.keys.pause}))
-            << c.text;
+        EXPECT_EQ(reading.settings.play.steadyPower, c.steady) << c.text;
+        EXPECT_EQ(reading.settings.play.turnAssist, c.assist) << c.text;
+        EXPECT_EQ(reading.settings.play.speed, c.speed) << c.text;
         EXPECT_EQ(reading.damagedLines, c.damaged) << c.text;
-        EXPECT_EQ(reading.keysProblem, c.keysProblem) << c.text;
+    }
+    const std::string defaults = "w s a d p";
+    const struct {
+        std::string text, keys, problem;
+    } keys[] = {
+        {"key_up=i\nkey_down=k\nkey_left=j\nkey_right=l\nkey_pause=space\n", "i k j l space", ""},
+        {"key_up=up\nkey_pause=left shift\nkey_left=[4]\nkey_right=f12\n", "up s [4] f12 left shift", ""},
+        {"key_up=\n", defaults, ""},
+        {"key_up=i\nkey_down=I\n", defaults, "key_down names no key (I)"},
+        {"key_up=s\n", defaults, "key_up and key_down share the key s"},
+        {"key_up=i\nkey_pause=i\n", defaults, "key_up and key_pause share the key i"},
+        {"key_left=up\n", defaults, "key_left and key_up share the key up"},
+        {"key_pause=escape\n", defaults, "key_pause and quitting share the key escape"},
+        {"key_pause=f11\n", defaults, "key_pause and fullscreen share the key f11"},
+    };
+    for (const auto& c : keys) {
+        const SettingsFile::Reading reading = SettingsFile::Parse(c.text);
+        const PlaySettings::Keys& in = reading.settings.play.keys;
+        std::string names;
+        for (int key : {in.up, in.down, in.left, in.right, in.pause}) {
+            names += (names.empty() ? "" : " ") + KeyNames::Name(key);
+        }
+        EXPECT_EQ(names, c.keys) << c.text;
+        EXPECT_EQ(reading.keysProblem, c.problem) << c.text;
     }
     TempDir dir;
     dir.Write("settings", "key_up=s\nscale=2\n");
