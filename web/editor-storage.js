@@ -40,11 +40,12 @@ export function keptMazeLost() {
     return true;
 }
 
-// listener(text, parent): the maze another tab or window of the page kept, and its parent
+// listener(): another tab or window of the page kept a maze. Read what storage holds then:
+// the event's own value may be older than the parent kept since.
 export function followKeptMaze(listener) {
     window.addEventListener("storage", (event) => {
         if (event.key === STORAGE_KEY && event.newValue !== null) {
-            listener(event.newValue, keptParent());
+            listener();
         }
     });
 }

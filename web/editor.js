@@ -18,6 +18,8 @@ const ARROWS = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowR
 const AROUND = [[-1, -1], [-1, 0], [-1, 1], [0, -1], [0, 0], [0, 1], [1, -1], [1, 0], [1, 1]];
 const NOT_KEPT = "This browser keeps no maze for this page between visits: Save keeps yours as a file.";
 const LOST = "The maze you kept in this browser is gone: the browser cleared this page's storage.";
+// the mazes a tab remembers knowing: enough to tell what another tab painted on
+const MAZES_KNOWN = 64;
 
 const element = (id) => document.getElementById(id);
 // fingers paint here: the grid opens zoomed in and moves under two fingers
@@ -54,7 +56,8 @@ class MazeEditor {
         this.pinchStart = null; // the view when two fingers came down
         this.notKeptSaid = false; // the note said once that the browser keeps no maze
         this.known = null; // the maze kept last, as this tab knows it: its own, or another tab's taken in
-        this.pending = []; // other tabs' mazes and their parents, kept during a stroke here: taken in after it
+        this.mazesKnown = new Set(); // the mazes this tab has known, its own and taken in, the oldest first
+        this.behind = false; // another tab kept a maze during a stroke here: taken in after it
 
         followPointers(this.gridCanvas, (x, y) => this.grid.cellAt(x, y), {
             begin: () => this.beginStroke(),
@@ -62,7 +65,10 @@ class MazeEditor {
             end: () => {
                 this.draft.endStroke();
                 this.showHistory();
-                this.pending.splice(0).forEach(([text, parent]) => this.takeIn(text, parent));
+                if (this.behind) {
+                    this.behind = false;
+                    this.takeIn();
+                }
                 this.keep();
             },
             cancel: () => this.changed(this.draft.cancelStroke()),
@@ -81,7 +87,7 @@ class MazeEditor {
             this.gridCanvas.addEventListener(type, () => this.grid && this.draft && this.grid.redraw([this.cursor], this.seen()));
         }
         this.editButton.addEventListener("click", () => (this.isOpen() ? this.close() : this.open()));
-        followKeptMaze((text, parent) => this.isOpen() && this.takeIn(text, parent));
+        followKeptMaze(() => this.isOpen() && this.takeIn());
         // the game answers the editor once its code has loaded
         game.addEventListener("ready", () => {
             this.editButton.disabled = false;
@@ -160,27 +166,30 @@ class MazeEditor {
     keep() {
         const text = this.draft.text();
         if (keepMaze(text, this.known)) {
-            this.known = text;
+            this.know(text);
         } else if (!this.notKeptSaid) {
             this.notKeptSaid = true;
             this.sayNotKept();
         }
     }
 
-    // Another tab's maze (or null), and the one kept before it, which its changes are to:
-    // taken in as one step of the history, once no stroke is under way here. This tab's own
-    // changes to that maze stay, and the note tells of any of them it changed; an undo there
-    // takes the step out here too.
-    takeIn(text, parent) {
+    // The maze kept last, by another tab, taken in as one step of the history, once no stroke
+    // is under way here. Its changes are to the maze kept before it, where this tab knew that
+    // one; otherwise this tab missed mazes (its editor was closed) and takes in every change
+    // since the maze it knew last. This tab's own changes stay, and the note tells of any of
+    // them the other changed; an undo there takes the step out here too.
+    takeIn() {
         if (this.draft.inStroke()) {
-            this.pending.push([text, parent]);
+            this.behind = true;
             return;
         }
+        const text = keptMaze();
         if (text === null) {
             return;
         }
-        const { cells, lost } = this.draft.merge(parent ?? this.known, text);
-        this.known = text;
+        const parent = keptParent();
+        const { cells, lost } = this.draft.merge(this.mazesKnown.has(parent) ? parent : this.known, text);
+        this.know(text);
         if (cells.length > 0) {
             this.note.textContent = lost.length === 0
                 ? "Changes from another window of this page are in (Undo takes them back)."
@@ -188,6 +197,16 @@ class MazeEditor {
             this.changed();
         } else if (this.draft.text() !== text) {
             this.keep();
+        }
+    }
+
+    // the maze kept last, as this tab knows it
+    know(text) {
+        this.known = text;
+        this.mazesKnown.delete(text);
+        this.mazesKnown.add(text);
+        if (this.mazesKnown.size > MAZES_KNOWN) {
+            this.mazesKnown.delete(this.mazesKnown.values().next().value);
         }
     }
 
@@ -281,7 +300,7 @@ class MazeEditor {
                 this.note.textContent = LOST;
             }
             this.draft = new MazeDraft(keptMaze() || currentMaze(), maze.rows, maze.columns);
-            this.known = this.draft.text();
+            this.know(this.draft.text());
             this.grid = new EditorGrid(this.gridCanvas, maze);
             this.view = new GridView(maze.rows, maze.columns);
         }
@@ -296,7 +315,7 @@ class MazeEditor {
             this.view.fit();
         }
         this.grid.show(this.view);
-        this.takeIn(keptMaze(), keptParent());
+        this.takeIn();
         this.changed();
         this.gridCanvas.focus({ preventScroll: true });
     }

@@ -383,9 +383,9 @@ test("storage refused, blocked or full: the game plays, the editor edits, says s
 });
 
 // Two tabs of the page, each with the editor open: a stroke in one is taken into the other,
-// side by side, when the editor is opened again, and when it comes during a stroke there;
-// none is lost. The first stroke asks the browser to keep the page's storage; a maze
-// evicted between visits is said once.
+// side by side, when the editor is opened again after missing strokes, and when it comes
+// during a stroke there; none is lost. The first stroke asks the browser to keep the page's
+// storage; a maze evicted between visits is said once.
 test("two tabs, one maze: no stroke of either is lost", async () => {
     const countPersist = () => {
         window.persistAsked = 0;
@@ -427,6 +427,9 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
     await (await front(two.page)).click("#edit");
     await two.page.waitForSelector("#editor", { hidden: true });
     await paint(one.page, [1, 7]);
+    await paint(one.page, [1, 8]);
+    // the closed editor missed both strokes, and the tab's storage has the second
+    await keptAs(two.page, painted(strokes, "X"));
     await (await front(two.page)).click("#edit");
     await allKept("reopened");
     await paint(two.page, [1, 9]);
