@@ -4,7 +4,7 @@
 // choices held for the visit where the browser refuses the page its storage.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { sharedBrowser, openGame, step, hold, playerAt, chooseOptions, pauses, FRAME } from "./lib.mjs";
+import { sharedBrowser, openGame, step, hold, playerAt, chooseOptions, pauses, until, FRAME } from "./lib.mjs";
 
 const session = sharedBrowser();
 
@@ -56,6 +56,10 @@ async function playerTints(page, at) {
 test("a power-up flickers, and shows one steady tint where the browser asks for reduced motion", async () => {
     for (const [motion, steady] of [["no-preference", false], ["reduce", true]]) {
         const { page, errors } = await openGame(session, { path: "?seed=3" });
+        // the page follows a change of the preference when its media are next evaluated,
+        // before a listener of the test's own, added later
+        await page.evaluate(() => matchMedia("(prefers-reduced-motion: reduce)")
+            .addEventListener("change", () => (window.motionFollowed = true)));
         await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
         // a big pellet left of the player's start, then left until the wall stops it
         await page.evaluate(() => {
@@ -66,6 +70,9 @@ test("a power-up flickers, and shows one steady tint where the browser asks for 
             document.getElementById("play").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
         });
         await step(page, 2);
+        if (steady) {
+            await until(page, () => window.motionFollowed);
+        }
         await hold(page, "ArrowLeft", 150);
         const tints = await playerTints(page, { x: 101, y: 376 });
         console.log(`${motion}: ${tints} pictures of the powered-up player in 60 steps`);
