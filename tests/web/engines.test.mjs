@@ -1,14 +1,15 @@
 // The scenarios every browser engine must pass, written once: the page's policy refusing a
 // script put into it, the start-up and the frame as the desktop's, keys and the player's
-// speed, pause, a key chosen in the Options dialog, a maze file and its link, the editor finding a wall on the player's start,
-// a lost WebGL context given back, and play offline once visited. Chromium runs
-// the whole suite besides; the engines are named by TRAVOLK_ENGINES (Firefox and WebKit).
+// speed, pause, a key chosen in the Options dialog, a maze file and its link, the editor
+// finding a wall on the player's start, a lost WebGL context given back, and play offline
+// once visited. Chromium runs the whole suite besides; the engines are named by
+// TRAVOLK_ENGINES (Firefox and WebKit).
 import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framesDiffer, desktopReference, withoutDecisions, poll, SOURCE, STEP_PX } from "./lib.mjs";
+import { framesDiffer, desktopReference, dropFile, withoutDecisions, poll, SOURCE, STEP_PX } from "./lib.mjs";
 import { startEngine } from "./engines.mjs";
 
 const ENGINES = (process.env.TRAVOLK_ENGINES ?? "firefox webkit").split(" ").filter((name) => name !== "");
@@ -21,15 +22,6 @@ before(() => {
         desktopReference(join(work, folder), maze);
     }
 });
-
-// A file dropped on the game, as a player drops one.
-function dropFile(name, text) {
-    const file = new File([text], name, { type: "text/plain" });
-    const transfer = new DataTransfer();
-    transfer.items.add(file);
-    const play = document.getElementById("play");
-    play.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-}
 
 for (const name of ENGINES) {
     describe(name, () => {

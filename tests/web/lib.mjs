@@ -151,6 +151,15 @@ export async function hold(page, key, steps = 10) {
     await step(page, 1);
 }
 
+// A file dropped on the game, as a player drops one (run in the page's window).
+export function dropFile(name, text) {
+    const file = new File([text], name, { type: "text/plain" });
+    const transfer = new DataTransfer();
+    transfer.items.add(file);
+    const play = document.getElementById("play");
+    play.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+}
+
 // The Options dialog opened from the bar, the choices made in it (run in the page's
 // window with the dialog open), each action's key of keys ({ up: "i" }) chosen as a player
 // chooses it, and the dialog closed with Escape. The note the dialog showed last.

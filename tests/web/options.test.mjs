@@ -4,7 +4,7 @@
 // choices held for the visit where the browser refuses the page its storage.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { sharedBrowser, openGame, step, hold, playerAt, chooseOptions, pauses, until, FRAME } from "./lib.mjs";
+import { sharedBrowser, openGame, step, hold, playerAt, chooseOptions, dropFile, pauses, until, FRAME } from "./lib.mjs";
 
 const session = sharedBrowser();
 
@@ -62,13 +62,9 @@ test("a power-up flickers, and shows one steady tint where the browser asks for 
             .addEventListener("change", () => (window.motionFollowed = true)));
         await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
         // a big pellet left of the player's start, then left until the wall stops it
-        await page.evaluate(() => {
-            const rows = Module.ccall("travolk_current_maze", "string", [], []).split("\n");
-            rows[23] = rows[23].slice(0, 14) + "B" + rows[23].slice(15);
-            const transfer = new DataTransfer();
-            transfer.items.add(new File([rows.join("\n")], "big-by-the-start"));
-            document.getElementById("play").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
-        });
+        const rows = (await page.evaluate(() => Module.ccall("travolk_current_maze", "string", [], []))).split("\n");
+        rows[23] = rows[23].slice(0, 14) + "B" + rows[23].slice(15);
+        await page.evaluate(dropFile, "big-by-the-start", rows.join("\n"));
         await step(page, 2);
         if (steady) {
             await until(page, () => window.motionFollowed);
