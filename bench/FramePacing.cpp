@@ -36,8 +36,9 @@ public:
     }
 };
 
-static GameState* MakePacedState(const Keyboard* keyboard, Render* render, Window* window) {
-    return new PacedState(keyboard, render, window);
+static GameState* MakePacedState(const Keyboard* keyboard, Render* render, Window* window,
+                                 const PlaySettings* play) {
+    return new PacedState(keyboard, render, window, play);
 }
 
 static double Ms(Clock::duration d) {

@@ -27,8 +27,9 @@ public:
     }
 };
 
-static GameState* MakeBenchState(const Keyboard* keyboard, Render* render, Window* window) {
-    return new BenchState(keyboard, render, window);
+static GameState* MakeBenchState(const Keyboard* keyboard, Render* render, Window* window,
+                                 const PlaySettings* play) {
+    return new BenchState(keyboard, render, window, play);
 }
 
 static BenchState* Level() {

@@ -1,20 +1,20 @@
 #include "actors/Player.h"
 
 #include "actors/BigBit.h"
+#include "actors/Walls.h"
 #include "app/Game.h"
-#include "core/Keyboard.h"
+#include "core/KeyMap.h"
 #include "level/Maze.h"
 #include "level/Places.h"
 #include "video/Graphics.h"
-
-#include <SDL.h>
 
 #include <cstdlib>
 
 Player* Player::_player = nullptr;
 
-Player::Player(const Vector& pos, const Keyboard* keyboard)
-    : GameObject(pos), _keyboard(keyboard), _turn(), _bigTimer(), _speed(1), _big(false), _bigTime(10000) {
+Player::Player(const Vector& pos, const Keyboard* keyboard, const PlaySettings* play, const Walls* walls)
+    : GameObject(pos), _keyboard(keyboard), _play(play), _walls(walls), _turn(), _bigTimer(), _speed(1),
+      _big(false), _bigTime(10000) {
     _texture = Graphics::GetTexture(GFX_PLAYER);
     _width = Places::ACTOR_SIZE;
     _height = Places::ACTOR_SIZE;
@@ -54,35 +54,30 @@ static bool Same(const Vector& a, const Vector& b) {
 
 // With none held the player keeps its last direction.
 void Player::Steer() {
-    const PlaySettings& play = Game::GetPlaySettings();
-    const Vector held = HeldDirection(play.keys);
-    if (play.turnAssist) {
+    const Vector held = HeldDirection();
+    if (_play->turnAssist) {
         SteerAssisted(held);
     } else if (!IsZero(held)) {
         _vel = held;
     }
 }
 
-// Each direction has its key and its arrow key.
-Vector Player::HeldDirection(const PlaySettings::Keys& keys) const {
+Vector Player::HeldDirection() const {
+    const KeyMap keys(_play->keys);
     const float speed = static_cast<float>(_speed);
-    if (Held(keys.up, SDLK_UP)) {
+    if (keys.IsDown(*_keyboard, KeyMap::ACTION_UP)) {
         return Vector{0, -speed, 0};
     }
-    if (Held(keys.down, SDLK_DOWN)) {
+    if (keys.IsDown(*_keyboard, KeyMap::ACTION_DOWN)) {
         return Vector{0, speed, 0};
     }
-    if (Held(keys.left, SDLK_LEFT)) {
+    if (keys.IsDown(*_keyboard, KeyMap::ACTION_LEFT)) {
         return Vector{-speed, 0, 0};
     }
-    if (Held(keys.right, SDLK_RIGHT)) {
+    if (keys.IsDown(*_keyboard, KeyMap::ACTION_RIGHT)) {
         return Vector{speed, 0, 0};
     }
     return Vector{};
-}
-
-bool Player::Held(int key, int arrow) const {
-    return _keyboard->IsDown(key) || _keyboard->IsDown(arrow);
 }
 
 // A direction held other than the player's own replaces the turn waiting. The turn is taken
@@ -98,7 +93,7 @@ void Player::SteerAssisted(const Vector& held) {
     }
     const bool back = Same(_turn, Vector{-_vel.x, -_vel.y, 0});
     const float reach = Maze::CELL / 2.0f / static_cast<float>(_speed);
-    if (IsZero(_vel) || back || !Game::WallAhead(*this, Vector{_turn.x * reach, _turn.y * reach, 0})) {
+    if (IsZero(_vel) || back || !_walls->WallAhead(*this, Vector{_turn.x * reach, _turn.y * reach, 0})) {
         _vel = _turn;
         _turn = Vector{};
     }
@@ -111,8 +106,7 @@ void Player::Flicker() {
     const int red = rand() % 100;
     const int green = rand() % 100;
     const int blue = rand() % 100;
-    _colour = Game::GetPlaySettings().steadyPower ? BigBit::TINT
-                                                  : Colour{red / 100.0f, green / 100.0f, blue / 100.0f, 1.0f};
+    _colour = _play->steadyPower ? BigBit::TINT : Colour{red / 100.0f, green / 100.0f, blue / 100.0f, 1.0f};
 }
 
 void Player::Move() {

@@ -7,13 +7,15 @@
 #include <cstdint>
 
 class Keyboard;
+class Walls;
 
 // The actor steered with w, s, a and d (or the keys the player chose) and the arrows. Keeps
 // going in its last direction, eats bits, powers up on big bits and restarts the level
 // when an enemy catches it.
 class Player : public GameObject {
 public:
-    Player(const Vector& pos, const Keyboard* keyboard);
+    // play: the live play settings; walls: the level's, for the turns that wait
+    Player(const Vector& pos, const Keyboard* keyboard, const PlaySettings* play, const Walls* walls);
     ~Player() override;
 
     static Player* GetPlayer() { return _player; }
@@ -34,8 +36,7 @@ public:
 private:
     void Steer();
     // the first held direction of up, down, left, right; none: zero
-    Vector HeldDirection(const PlaySettings::Keys& keys) const;
-    bool Held(int key, int arrow) const;
+    Vector HeldDirection() const;
     // with turn assist: a turn waits for its opening
     void SteerAssisted(const Vector& held);
     void Flicker();
@@ -43,6 +44,8 @@ private:
     static Player* _player; // the registered player
 
     const Keyboard* _keyboard; // the live key table, not owned
+    const PlaySettings* _play; // the live play settings, not owned
+    const Walls* _walls;       // not owned
     Vector _turn;              // with turn assist, the turn waiting for its opening; zero: none
     Timer _bigTimer;
     int _speed; // pixels per frame

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Usage.h"
+#include "core/Log.h"
 #include "core/PlaySettings.h"
 #include "video/WindowSettings.h"
 
@@ -38,8 +39,8 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--scale") {
             options.scale = i + 1 < argc ? Options::ParseScale(argv[++i]) : 0;
             if (options.scale == 0) {
-                std::cerr << "Error: --scale needs a whole number from 1 to " << WindowSettings::MAX_SCALE
-                          << std::endl;
+                std::cerr << Log::ERROR_PREFIX << "--scale needs a whole number from 1 to "
+                          << WindowSettings::MAX_SCALE << std::endl;
                 return 2;
             }
             continue;
@@ -51,8 +52,8 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--speed") {
             options.speed = i + 1 < argc ? Options::ParseSpeed(argv[++i]) : 0;
             if (options.speed == 0) {
-                std::cerr << "Error: --speed needs a whole percent from " << PlaySettings::MIN_SPEED << " to "
-                          << PlaySettings::MAX_SPEED << std::endl;
+                std::cerr << Log::ERROR_PREFIX << "--speed needs a whole percent from "
+                          << PlaySettings::MIN_SPEED << " to " << PlaySettings::MAX_SPEED << std::endl;
                 return 2;
             }
             continue;
@@ -60,7 +61,8 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--seed") {
             options.seed = i + 1 < argc ? Options::ParseSeed(argv[++i]) : std::nullopt;
             if (!options.seed) {
-                std::cerr << "Error: --seed needs a whole number from 0 to " << UINT32_MAX << std::endl;
+                std::cerr << Log::ERROR_PREFIX << "--seed needs a whole number from 0 to " << UINT32_MAX
+                          << std::endl;
                 return 2;
             }
             continue;

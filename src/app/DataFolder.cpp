@@ -1,5 +1,7 @@
 #include "app/DataFolder.h"
 
+#include "core/Log.h"
+
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -11,8 +13,8 @@ bool DataFolder::Enter(const std::string& folder) {
     std::error_code error;
     std::filesystem::current_path(folder, error);
     if (error) {
-        std::cerr << "Error: Could not enter the data folder " << folder << " (" << error.message() << ")"
-                  << std::endl;
+        std::cerr << Log::ERROR_PREFIX << "Could not enter the data folder " << folder << " ("
+                  << error.message() << ")" << std::endl;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "audio/Audio.h"
 #include "core/Gamepad.h"
+#include "core/KeyMap.h"
 #include "core/Keyboard.h"
 #include "core/Log.h"
 #include "platform/Platform.h"
@@ -49,9 +50,7 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
     }
     _keyboard = new Keyboard(Platform::Sdl12Symbol);
     if (Platform::ReadsJoysticks()) {
-        PadSettings padKeys = pad;
-        padKeys.pauseKey = _play.keys.pause;
-        _gamepad = new Gamepad(_keyboard, padKeys, Platform::UsesControllerLayout());
+        _gamepad = new Gamepad(_keyboard, &_play, pad, Platform::UsesControllerLayout());
         _gamepad->Open();
     }
 
@@ -59,7 +58,7 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
     // (a sound server's client making its cookie), which would play a seeded game otherwise.
     srand(seed ? *seed : static_cast<unsigned>(time(nullptr)));
     // stored before it is initialised: the map loader adds its objects through this door
-    _state = _stateFactory(_keyboard, _render, _window);
+    _state = _stateFactory(_keyboard, _render, _window, &_play);
     if (!_state->Initialize()) {
         _run = false;
     }
@@ -81,7 +80,7 @@ bool Game::Step(bool draw, uint32_t waitMs) {
     _render->BeginFrame(draw);
     _state->Update();
     ReadEvents();
-    if (_keyboard->IsPressed(SDLK_ESCAPE)) {
+    if (KeyMap(_play.keys).IsDown(*_keyboard, KeyMap::ACTION_QUIT)) {
         _run = false;
     }
     WaitForStepEnd(waitMs);
@@ -132,7 +131,8 @@ void Game::ReadEvents() {
 
 // F11, or Enter with Alt held
 bool Game::IsFullscreenKey(int symbol, int modifiers) {
-    return symbol == SDLK_F11 || (symbol == SDLK_RETURN && (modifiers & KMOD_ALT));
+    return symbol == KeyMap(_play.keys).Key(KeyMap::ACTION_FULLSCREEN) ||
+           (symbol == SDLK_RETURN && (modifiers & KMOD_ALT));
 }
 
 // spins rather than sleeps: a sleep on a desktop scheduler overshoots the step
@@ -147,7 +147,7 @@ void Game::ReplaceState() {
         Graphics::LoadPictures();
         _newMaze = false;
     }
-    _state = _stateFactory(_keyboard, _render, _window);
+    _state = _stateFactory(_keyboard, _render, _window, &_play);
     _state->Initialize();
     _restart = false;
 }
@@ -206,10 +206,6 @@ void Game::SetPlaySettings(const PlaySettings& play) {
     Timer::SetSpeed(play.speed);
 }
 
-bool Game::WallAhead(const GameObject& mover, const Vector& step) {
-    return _state && _state->WallAhead(mover, step);
-}
-
 void Game::DoRestart() {
     ReplaceState();
 }
@@ -218,6 +214,7 @@ void Game::SetStateFactory(StateFactory factory) {
     _stateFactory = factory ? factory : MakeMainState;
 }
 
-GameState* Game::MakeMainState(const Keyboard* keyboard, Render* render, Window* window) {
-    return new MainState(keyboard, render, window);
+GameState* Game::MakeMainState(const Keyboard* keyboard, Render* render, Window* window,
+                               const PlaySettings* play) {
+    return new MainState(keyboard, render, window, play);
 }

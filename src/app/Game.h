@@ -14,14 +14,15 @@ class GameObject;
 class GameState;
 class Keyboard;
 class Render;
-struct Vector;
 class Window;
 
 // The driver: start-up, the paced frame loop, restarts and shutdown, and the one door
 // through which actors reach the current state. Static members only.
 class Game {
 public:
-    using StateFactory = GameState* (*)(const Keyboard* keyboard, Render* render, Window* window);
+    // play: the live play settings
+    using StateFactory = GameState* (*)(const Keyboard* keyboard, Render* render, Window* window,
+                                        const PlaySettings* play);
 
     // a step of the game's logic, ms: every movement is so much a step
     static constexpr uint32_t STEP_MS = 16;
@@ -53,7 +54,8 @@ public:
     static bool IsRunning() { return _run; }
 
     // How the game plays, before it starts or at any step (the page's options): the speed
-    // from now on, the rest from the next step.
+    // from now on, the rest from the next step. The states and the gamepad read the one
+    // live copy they were handed.
     static void SetPlaySettings(const PlaySettings& play);
     static const PlaySettings& GetPlaySettings() { return _play; }
 
@@ -63,8 +65,6 @@ public:
     static void Remove(Entity* entity);
     static void Restart();
     static void DoRestart();
-    // whether the mover, moved by step, would overlap a wall
-    static bool WallAhead(const GameObject& mover, const Vector& step);
     // the maze files changed: its picture loaded again and a new game started in it
     static void NewMaze();
     // play paused, as its pause key pauses it, unless it is paused already
@@ -84,7 +84,8 @@ private:
     static bool IsFullscreenKey(int symbol, int modifiers);
     static void WaitForStepEnd(uint32_t waitMs);
     static void ReplaceState();
-    static GameState* MakeMainState(const Keyboard* keyboard, Render* render, Window* window);
+    static GameState* MakeMainState(const Keyboard* keyboard, Render* render, Window* window,
+                                    const PlaySettings* play);
 
     static bool _run;
     static bool _restart;

@@ -1,13 +1,13 @@
 #include "app/SettingsFile.h"
 
 #include "app/Options.h"
+#include "core/KeyMap.h"
 #include "core/KeyNames.h"
 #include "core/Log.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -15,24 +15,6 @@ namespace fs = std::filesystem;
 
 // what a new file starts with
 static const char* const HEADER = "# Travolk's remembered window choices\n";
-// the settings of the actions' keys, and where each is kept
-static const struct {
-    const char* setting;
-    int PlaySettings::Keys::*key;
-} KEY_SETTINGS[] = {{"key_up", &PlaySettings::Keys::up},
-                    {"key_down", &PlaySettings::Keys::down},
-                    {"key_left", &PlaySettings::Keys::left},
-                    {"key_right", &PlaySettings::Keys::right},
-                    {"key_pause", &PlaySettings::Keys::pause}};
-// the keys of fixed parts, which no setting can take: the arrows steer (each as its
-// direction's setting), Escape quits, F11 switches fullscreen
-static const struct {
-    const char* key;
-    const char* part;
-} FIXED_KEYS[] = {{"up", "key_up"},       {"down", "key_down"},   {"left", "key_left"},
-                  {"right", "key_right"}, {"escape", "quitting"}, {"f11", "fullscreen"}};
-// the links followed to the file itself, at most (as the kernel follows them)
-static const int MAX_LINKS = 40;
 
 bool SettingsFile::Read(const std::string& path, std::string& text) {
     std::error_code error;
@@ -43,7 +25,7 @@ bool SettingsFile::Read(const std::string& path, std::string& text) {
     std::ostringstream content;
     content << file.rdbuf();
     if (!file || !fs::is_regular_file(path, error)) {
-        Log::Line("Error: Could not read settings file " + path);
+        Log::Error("Could not read settings file " + path);
         return false;
     }
     text = content.str();
@@ -57,17 +39,17 @@ Settings SettingsFile::Load(const std::string& path) {
     }
     const Reading reading = Parse(text);
     for (int line : reading.damagedLines) {
-        Log::Line("Error: Damaged settings file " + path + ", skipping line " + std::to_string(line));
+        Log::Error("Damaged settings file " + path + ", skipping line " + std::to_string(line));
     }
     if (!reading.keysProblem.empty()) {
-        Log::Line("Error: Settings file " + path + ": " + reading.keysProblem + ", using the default keys");
+        Log::Error("Settings file " + path + ": " + reading.keysProblem + ", using the default keys");
     }
     return reading.settings;
 }
 
 SettingsFile::Reading SettingsFile::Parse(const std::string& text) {
     Reading reading;
-    std::vector<std::string> keyNames(std::size(KEY_SETTINGS));
+    std::vector<std::string> keyNames(KeyMap::CHOSEN_COUNT);
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -158,45 +140,33 @@ bool SettingsFile::ParseLine(const std::string& text, Settings& settings,
         settings.play.speed = speed;
     }
     for (size_t i = 0; i < keyNames.size(); ++i) {
-        if (key == KEY_SETTINGS[i].setting) {
+        if (key == KeyMap::Setting(static_cast<KeyMap::Action>(i))) {
             keyNames[i] = value;
         }
     }
     return true;
 }
 
-// A key no key has, or two parts on one key, and all keys are the defaults: keys half
+// A key no key has, or two actions on one key, and all keys are the defaults: keys half
 // chosen could leave an action on no key, or two on one.
 std::string SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys) {
     PlaySettings::Keys chosen;
     for (size_t i = 0; i < keyNames.size(); ++i) {
+        const KeyMap::Action action = static_cast<KeyMap::Action>(i);
         if (keyNames[i].empty()) {
             continue;
         }
         const int symbol = KeyNames::Symbol(keyNames[i]);
         if (symbol < 0) {
-            return std::string(KEY_SETTINGS[i].setting) + " names no key (" + keyNames[i] + ")";
+            return KeyMap::Setting(action) + " names no key (" + keyNames[i] + ")";
         }
-        chosen.*KEY_SETTINGS[i].key = symbol;
+        KeyMap::ChosenKey(chosen, action) = symbol;
     }
-    for (size_t i = 0; i < keyNames.size(); ++i) {
-        const int symbol = chosen.*KEY_SETTINGS[i].key;
-        const std::string name = KeyNames::Name(symbol);
-        const std::string both = std::string(KEY_SETTINGS[i].setting) + " and ";
-        const std::string share = " share the key " + name;
-        for (size_t j = i + 1; j < keyNames.size(); ++j) {
-            if (chosen.*KEY_SETTINGS[j].key == symbol) {
-                return both + KEY_SETTINGS[j].setting + share;
-            }
-        }
-        for (const auto& fixed : FIXED_KEYS) {
-            if (name == fixed.key && fixed.part != std::string(KEY_SETTINGS[i].setting)) {
-                return both + fixed.part + share;
-            }
-        }
+    const std::string problem = KeyMap::Problem(chosen);
+    if (problem.empty()) {
+        keys = chosen;
     }
-    keys = chosen;
-    return "";
+    return problem;
 }
 
 std::string SettingsFile::Edit(const std::string& text, const std::vector<Line>& changes) {
@@ -236,41 +206,19 @@ static std::vector<SettingsFile::Line> Changes(const WindowSettings& before, con
     return changes;
 }
 
-// the file a path names, through any symbolic links (a folder of dotfiles)
-static fs::path FileItself(const fs::path& path) {
-    fs::path file = path;
-    std::error_code error;
-    for (int links = 0; links < MAX_LINKS && fs::is_symlink(file, error); ++links) {
-        file = file.parent_path() / fs::read_symlink(file, error);
-    }
-    return file;
-}
-
 bool SettingsFile::Save(const std::string& path, const WindowSettings& before, const WindowSettings& now) {
     if (path.empty()) {
         return false;
     }
-    const fs::path target = FileItself(path);
     std::error_code error;
-    const bool there = fs::exists(target, error);
+    const bool there = fs::exists(path, error);
     std::string text = there ? "" : HEADER;
-    if (!Read(target.string(), text)) {
+    if (!Read(path, text)) {
         return false;
     }
-    fs::create_directories(target.parent_path(), error);
-    const fs::path temporary = target.string() + ".new-" + std::to_string(Platform::ProcessId());
-    if (!Platform::WriteSynced(temporary.string(), Edit(text, Changes(before, now, !there)))) {
-        Log::Line("Error: Could not write settings file " + path);
-        fs::remove(temporary, error);
-        return false;
-    }
-    if (there) {
-        fs::permissions(temporary, fs::status(target, error).permissions(), error);
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        Log::Line("Error: Could not write settings file " + path + " (" + error.message() + ")");
-        fs::remove(temporary, error);
+    std::string reason;
+    if (!Platform::ReplaceFile(path, Edit(text, Changes(before, now, !there)), reason)) {
+        Log::Error("Could not write settings file " + path + (reason.empty() ? "" : " (" + reason + ")"));
         return false;
     }
     return true;

@@ -1,8 +1,11 @@
 #include "app/StepPipe.h"
 
+#include "core/Log.h"
+#include "core/StepRunner.h"
 #include "core/Timer.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,32 +13,24 @@
 void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
     std::ifstream pipe(path);
     if (!pipe) {
-        std::cerr << "travolk: cannot read steps from " << path << std::endl;
+        std::cerr << Log::ERROR_PREFIX << "Could not read steps from " << path << std::endl;
     }
     Timer::HoldClock();
-    unsigned long taken = 0;
+    StepRunner runner(loop.step, loop.stepMs);
     bool running = true;
     std::string line;
     while (running && std::getline(pipe, line)) {
-        const long count = std::strtol(line.c_str(), nullptr, 10);
-        for (long step = 1; step <= count && running; ++step) {
-            running = loop.step(step == count, 0);
-            if (running) {
-                ++taken;
-                Timer::Advance(loop.stepMs);
-            }
+        const int count = static_cast<int>(std::min(std::strtol(line.c_str(), nullptr, 10), long{INT_MAX}));
+        if (count > 0) {
+            running = runner.Run(count, true) == count;
         }
-        TellTaken(path, taken);
+        TellTaken(path, runner.Taken());
     }
     loop.end();
 }
 
-// written aside and renamed, so a reader never sees half a number
+// put in place whole, so a reader never sees half a number
 void StepPipe::TellTaken(const std::string& path, unsigned long taken) {
-    const std::string told = path + ".taken";
-    {
-        std::ofstream out(told + ".new", std::ios::trunc);
-        out << taken << '\n';
-    }
-    std::rename((told + ".new").c_str(), told.c_str());
+    std::string reason;
+    Platform::ReplaceFile(path + ".taken", std::to_string(taken) + "\n", reason);
 }

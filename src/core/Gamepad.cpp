@@ -1,19 +1,20 @@
 #include "core/Gamepad.h"
 
+#include "core/KeyMap.h"
 #include "core/Keyboard.h"
 
 #include <cstdlib>
 
-// the arrow keys, in the order the player's steering tries them
-static const int ARROWS[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
-static const int UP = 0;
-static const int DOWN = 1;
-static const int LEFT = 2;
-static const int RIGHT = 3;
+// the directions, numbered as their actions, in the order the player's steering tries them
+static const int UP = KeyMap::ACTION_UP;
+static const int DOWN = KeyMap::ACTION_DOWN;
+static const int LEFT = KeyMap::ACTION_LEFT;
+static const int RIGHT = KeyMap::ACTION_RIGHT;
 static const int NONE = -1;
 
-Gamepad::Gamepad(Keyboard* keyboard, const PadSettings& settings, bool controllerLayout)
-    : _keyboard(keyboard), _settings(settings), _controllerLayout(controllerLayout) {
+Gamepad::Gamepad(Keyboard* keyboard, const PlaySettings* play, const PadSettings& settings,
+                 bool controllerLayout)
+    : _keyboard(keyboard), _play(play), _settings(settings), _controllerLayout(controllerLayout) {
     if (_settings.pauseButton == PadSettings::START_BUTTON) {
         _settings.pauseButton = controllerLayout ? CONTROLLER_START : RAW_START;
     }
@@ -57,9 +58,15 @@ bool Gamepad::Handle(const SDL_Event& event) {
     case SDL_JOYBUTTONUP: {
         const bool down = event.type == SDL_JOYBUTTONDOWN;
         const int button = event.jbutton.button;
-        if (button == _settings.pauseButton && down != _pauseHeld) {
-            _pauseHeld = down;
-            down ? _keyboard->KeyPress(_settings.pauseKey) : _keyboard->KeyRelease(_settings.pauseKey);
+        if (button == _settings.pauseButton && down != (_pauseHeld != 0)) {
+            // the key let go is the one pressed, should the choice change in between
+            if (down) {
+                _pauseHeld = KeyMap(_play->keys).Key(KeyMap::ACTION_PAUSE);
+                _keyboard->KeyPress(_pauseHeld);
+            } else {
+                _keyboard->KeyRelease(_pauseHeld);
+                _pauseHeld = 0;
+            }
         } else if (_controllerLayout && button >= DPAD_UP && button <= DPAD_RIGHT) {
             Pad& pad = PadOf(event.jbutton.which);
             pad.dpad[button - DPAD_UP] = down;
@@ -100,7 +107,8 @@ void Gamepad::UpdateKeys() {
     for (int arrow = 0; arrow < KEY_COUNT; ++arrow) {
         if (wanted[arrow] != _arrowsHeld[arrow]) {
             _arrowsHeld[arrow] = wanted[arrow];
-            wanted[arrow] ? _keyboard->KeyPress(ARROWS[arrow]) : _keyboard->KeyRelease(ARROWS[arrow]);
+            const int key = KeyMap(_play->keys).Key(static_cast<KeyMap::Action>(arrow));
+            wanted[arrow] ? _keyboard->KeyPress(key) : _keyboard->KeyRelease(key);
         }
     }
 }

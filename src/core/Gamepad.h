@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PadSettings.h"
+#include "core/PlaySettings.h"
 
 #include <SDL.h>
 
@@ -8,11 +9,11 @@
 
 class Keyboard;
 
-// The joysticks' presses as the game's keys, so a pad plays under the keys' rules. On each
-// pad a direction comes from its first hat, from its first two axes (the stronger, past
-// the dead zone) or from the d-pad buttons of SDL's controller layout; the arrow key of a
-// direction is held while any source of any pad holds it, and let go when none does. The
-// pause button holds the game's pause key.
+// The joysticks' presses as the game's actions, pressed with the keys the key map gives them,
+// so a pad plays under the keys' rules. On each pad a direction comes from its first hat,
+// from its first two axes (the stronger, past the dead zone) or from the d-pad buttons of
+// SDL's controller layout; a direction's key is held while any source of any pad holds it,
+// and let go when none does. The pause button holds the pause key in force.
 class Gamepad {
 public:
     // the d-pad's buttons in the controller layout (sdl12-compat's game controllers)
@@ -24,9 +25,10 @@ public:
     static const int CONTROLLER_START = 6;
     static const int RAW_START = 7;
 
-    // keyboard: the live key table, written; controllerLayout: whether the pads come in
-    // SDL's controller layout (see Platform::UsesControllerLayout)
-    Gamepad(Keyboard* keyboard, const PadSettings& settings, bool controllerLayout);
+    // keyboard: the live key table, written; play: the live play settings, whose keys the
+    // actions press; controllerLayout: whether the pads come in SDL's controller layout (see
+    // Platform::UsesControllerLayout)
+    Gamepad(Keyboard* keyboard, const PlaySettings* play, const PadSettings& settings, bool controllerLayout);
     ~Gamepad();
 
     // every joystick SDL finds, opened; closed before SDL stops
@@ -38,7 +40,7 @@ public:
 private:
     // a direction's sources on one pad
     enum Source { SOURCE_HAT, SOURCE_AXES, SOURCE_BUTTONS, SOURCE_COUNT };
-    // the arrow keys: up, down, left, right
+    // the directions: up, down, left, right
     static const int KEY_COUNT = 4;
 
     struct Pad {
@@ -54,11 +56,12 @@ private:
     static int HatArrow(Uint8 hat);
     static int ButtonsArrow(const Pad& pad);
 
-    Keyboard* _keyboard; // borrowed: the live key table
+    Keyboard* _keyboard;       // borrowed: the live key table
+    const PlaySettings* _play; // borrowed: the live play settings
     PadSettings _settings;
     bool _controllerLayout;
     std::vector<Pad> _pads;
     std::vector<SDL_Joystick*> _opened; // owned until Close
     bool _arrowsHeld[KEY_COUNT] = {false, false, false, false};
-    bool _pauseHeld = false;
+    int _pauseHeld = 0; // the pause key the button holds down; 0: none
 };

@@ -29,16 +29,11 @@ void Keyboard::Set(int key, bool down) {
     }
 }
 
-bool Keyboard::IsPressed(char key) const {
-    // where char is signed, bytes 128 to 255 arrive negative and have no entry
+bool Keyboard::IsPressed(int key) const {
     return key >= 0 && Entry(key);
 }
 
-bool Keyboard::IsDown(int key) const {
-    return Entry(key);
-}
-
-bool Keyboard::IsReleased(char key) const {
+bool Keyboard::IsReleased(int key) const {
     return !IsPressed(key);
 }
 

@@ -18,11 +18,10 @@ public:
     void KeyPress(int key);
     void KeyRelease(int key);
 
-    // reading: a char reaches the ASCII symbols only; bytes above 127 read as up
-    bool IsPressed(char key) const;
-    bool IsReleased(char key) const;
-    // any symbol of the table, such as the arrow keys; symbols outside it read as up
-    bool IsDown(int key) const;
+    // reading: any symbol of the table, such as the arrow keys; symbols outside it, and
+    // the bytes above 127 that arrive negative where char is signed, read as up
+    bool IsPressed(int key) const;
+    bool IsReleased(int key) const;
     bool Shift() const;
     bool Ctrl() const;
     bool Alt() const;

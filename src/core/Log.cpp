@@ -8,8 +8,12 @@ void Log::Line(const std::string& text) {
     std::cout << text << std::endl;
 }
 
+void Log::Error(const std::string& what) {
+    Line(ERROR_PREFIX + what);
+}
+
 void Log::SdlError(const std::string& what) {
-    Line("Error: " + what + " " + SdlReason());
+    Error(what + " " + SdlReason());
 }
 
 std::string Log::SdlReason() {

@@ -23,7 +23,7 @@ Map::Map(const Vector& pos) : GameObject(pos) {
 void Map::LoadMap() {
     std::ifstream file("res/txt/map");
     if (!file.is_open()) {
-        Log::Line("Error: Could not load map");
+        Log::Error("Could not load map");
         return;
     }
     ReadMap(file);
@@ -46,8 +46,7 @@ void Map::ReadMap(std::istream& in) {
         const bool stopped = read.stopByte != Maze::NO_STOP;
         if (stopped) {
             // the end of the file shows as the byte 0xFF, which no cell uses
-            Log::Line(std::string("Error: unexpected character in map file: ") +
-                      static_cast<char>(read.stopByte));
+            Log::Error(std::string("unexpected character in map file: ") + static_cast<char>(read.stopByte));
         }
         if (read.fileEnd) {
             Log::Line("EOF reached");

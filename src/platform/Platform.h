@@ -39,6 +39,11 @@ public:
     // the text into the file at path, made anew, and on the disk before it returns; false
     // when any of it fails
     static bool WriteSynced(const std::string& path, const std::string& text);
+    // The file at path (through its links, a folder of dotfiles) replaced by the text, whole
+    // at every moment: written beside it under a name of this process's, synced, given the
+    // old file's mode and renamed into place. False when it cannot, the rename's reason in
+    // reason (empty when the writing failed); nothing is left beside it.
+    static bool ReplaceFile(const std::string& path, const std::string& text, std::string& reason);
 
     // loop
     // runs the game's steps at its pace until it ends, then its ending; on a desktop it

@@ -5,11 +5,52 @@
 #include "core/Log.h"
 #include "platform/WindowManager.h"
 
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+// the links followed to the file itself, at most (as the kernel follows them)
+static const int MAX_LINKS = 40;
+
 // The game's own frame loop: each step drawn, and spun out to its full length.
 void Platform::RunGame(const GameLoop& loop) {
     while (loop.step(true, loop.stepMs)) {
     }
     loop.end();
+}
+
+// the file a path names, through any symbolic links
+static fs::path FileItself(const fs::path& path) {
+    fs::path file = path;
+    std::error_code error;
+    for (int links = 0; links < MAX_LINKS && fs::is_symlink(file, error); ++links) {
+        file = file.parent_path() / fs::read_symlink(file, error);
+    }
+    return file;
+}
+
+bool Platform::ReplaceFile(const std::string& path, const std::string& text, std::string& reason) {
+    const fs::path target = FileItself(path);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    const fs::path aside = target.string() + ".new-" + std::to_string(ProcessId());
+    reason.clear();
+    if (!WriteSynced(aside.string(), text)) {
+        fs::remove(aside, error);
+        return false;
+    }
+    const fs::file_status old = fs::status(target, error);
+    if (fs::exists(old)) {
+        fs::permissions(aside, old.permissions(), error);
+    }
+    fs::rename(aside, target, error);
+    if (error) {
+        reason = error.message();
+        fs::remove(aside, error);
+        return false;
+    }
+    return true;
 }
 
 void Platform::GreetPage() {}

@@ -5,6 +5,7 @@
 #include "platform/WebPage.h"
 
 #include "core/StepClock.h"
+#include "core/StepRunner.h"
 #include "core/Timer.h"
 
 #include <SDL.h>
@@ -19,6 +20,8 @@ static const double MAX_BACKLOG_MS = 250;
 
 static Platform::GameLoop game = {0, nullptr, nullptr};
 static StepClock stepClock(0, MAX_STEPS_PER_FRAME, MAX_BACKLOG_MS);
+static StepRunner runner(nullptr, 0);
+// every game's steps since the page loaded
 static unsigned stepsTaken = 0;
 // whether the browser runs the game's loop: from the start until the game ends
 static bool looping = false;
@@ -82,48 +85,12 @@ unsigned WebPage::StepsTaken() {
     return stepsTaken;
 }
 
-// the page's names of the game's keys, by the part they play; the game's rules see a keyboard
-struct NamedKey {
-    const char* part;
-    const char* name;
-    int symbol;
-};
-static NamedKey PAGE_KEYS[] = {
-    {"up", "ArrowUp", SDLK_UP},          {"down", "ArrowDown", SDLK_DOWN}, {"left", "ArrowLeft", SDLK_LEFT},
-    {"right", "ArrowRight", SDLK_RIGHT}, {"pause", "p", SDLK_p},
-};
-
-std::vector<std::pair<std::string, std::string>> WebPage::KeyNames() {
-    std::vector<std::pair<std::string, std::string>> names;
-    for (const NamedKey& key : PAGE_KEYS) {
-        names.emplace_back(key.part, key.name);
-    }
-    return names;
-}
-
-void WebPage::SetPauseKey(int symbol) {
-    for (NamedKey& key : PAGE_KEYS) {
-        if (std::string(key.part) == "pause") {
-            key.symbol = symbol;
-        }
-    }
-}
-
 // the key as emscripten's SDL numbers the key of a keyboard event
 EM_JS(int, BrowserKeySymbol, (int keyCode, int location),
       { return SDL.lookupKeyCodeForEvent({keyCode : keyCode, location : location}); });
 
 int WebPage::KeySymbol(int keyCode, int location) {
     return Platform::Sdl12Symbol(BrowserKeySymbol(keyCode, location));
-}
-
-static int PageKey(const std::string& name) {
-    for (const NamedKey& key : PAGE_KEYS) {
-        if (name == key.name) {
-            return key.symbol;
-        }
-    }
-    return 0;
 }
 
 static void PushKey(int symbol, bool down) {
@@ -134,17 +101,14 @@ static void PushKey(int symbol, bool down) {
     SDL_PushEvent(&event);
 }
 
-void WebPage::PressKey(const std::string& name, bool down) {
-    const int symbol = PageKey(name);
-    if (symbol != 0) {
-        PushKey(symbol, down);
-    }
+void WebPage::PressKey(int symbol, bool down) {
+    PushKey(symbol, down);
 }
 
 // a step reads the press, and the next step sees the key down and reads the release
-void WebPage::ReleaseKeys() {
-    for (const NamedKey& key : PAGE_KEYS) {
-        PushKey(key.symbol, false);
+void WebPage::ReleaseKeys(const std::vector<int>& symbols) {
+    for (const int symbol : symbols) {
+        PushKey(symbol, false);
     }
     tappedKey = 0;
 }
@@ -153,11 +117,7 @@ void WebPage::RenewContext() {
     RenewEmulatedGL();
 }
 
-void WebPage::TapKey(const std::string& name) {
-    const int symbol = PageKey(name);
-    if (symbol == 0) {
-        return;
-    }
+void WebPage::TapKey(int symbol) {
     if (tappedKey != 0) {
         PushKey(tappedKey, false);
     }
@@ -181,6 +141,11 @@ bool Platform::WriteSynced(const std::string&, const std::string&) {
     return false;
 }
 
+bool Platform::ReplaceFile(const std::string&, const std::string&, std::string& reason) {
+    reason.clear();
+    return false;
+}
+
 void Platform::GreetPage() {
     TellPageReady();
 }
@@ -196,28 +161,27 @@ static void EndGame() {
     TellPageEnded();
 }
 
-// count steps, the last drawn; the steps taken (fewer once the game ends)
-static int TakeSteps(int count) {
-    for (int step = 1; step <= count; ++step) {
-        if (!game.step(step == count, 0)) {
-            EndGame();
-            return step - 1;
-        }
-        ++stepsTaken;
-        if (clockHeld) {
-            Timer::Advance(game.stepMs);
-        }
-        if (tappedKey != 0) {
-            PushKey(tappedKey, false);
-            tappedKey = 0;
-        }
+// a tapped key is let go once a step has read its press
+static void ReleaseTappedKey() {
+    if (tappedKey != 0) {
+        PushKey(tappedKey, false);
+        tappedKey = 0;
     }
-    return count;
+}
+
+// count steps, the last drawn; the steps taken (fewer once the game ends)
+static int RunSteps(int count) {
+    const int taken = runner.Run(count, clockHeld, ReleaseTappedKey);
+    stepsTaken += taken;
+    if (taken < count) {
+        EndGame();
+    }
+    return taken;
 }
 
 // the game's own clock, so the steps go at its speed
 static void RunAnimationFrame() {
-    TakeSteps(stepClock.StepsDue(Timer::Now()));
+    RunSteps(stepClock.StepsDue(Timer::Now()));
 }
 
 // The browser calls the game at its animation frames only while neither the page nor a
@@ -245,12 +209,13 @@ int WebPage::RunSteps(int count) {
     if (!looping || pageHolds || count < 1) {
         return 0;
     }
-    return TakeSteps(count);
+    return RunSteps(count);
 }
 
 void Platform::RunGame(const GameLoop& loop) {
     game = loop;
     stepClock = StepClock(loop.stepMs, MAX_STEPS_PER_FRAME, MAX_BACKLOG_MS);
+    runner = StepRunner(loop.step, loop.stepMs);
     looping = true;
     emscripten_set_main_loop(RunAnimationFrame, 0, 0);
     FollowAnimationFrames();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 // What the browser's platform does for the page around the game, beside what every
@@ -12,21 +11,16 @@ public:
     // the steps taken since the page loaded, for the page's figures
     static unsigned StepsTaken();
     // The page's other ways to press the game's keys (a finger, a gamepad) arrive as a
-    // keyboard's events, named as the page's keyboard events name them ("ArrowUp", "p");
-    // other names press nothing. A key held down or let go, as a pad's button is.
-    static void PressKey(const std::string& name, bool down);
-    // every key the page may press: the part it plays (up, down, left, right, pause), and
-    // its name
-    static std::vector<std::pair<std::string, std::string>> KeyNames();
+    // keyboard's events, the keys as SDL 1.2 numbers them. A key held down or let go, as a
+    // pad's button is.
+    static void PressKey(int symbol, bool down);
     // a key pressed once and held for one step, as a swipe presses it
-    static void TapKey(const std::string& name);
-    // the key the page's pause presses: the game's pause key, as SDL 1.2 numbers it
-    static void SetPauseKey(int symbol);
+    static void TapKey(int symbol);
     // The SDL 1.2 symbol the game sees for a key of the page's keyboard events (its keyCode
     // and location); beyond the key table's for a key the game cannot see.
     static int KeySymbol(int keyCode, int location);
-    // every key the page can press let go, as when the player looks away
-    static void ReleaseKeys();
+    // the keys let go, as when the player looks away
+    static void ReleaseKeys(const std::vector<int>& symbols);
     // the WebGL context came back empty: what the GL emulation kept in it made again, before
     // the game makes its own (Game::RenewGraphics)
     static void RenewContext();

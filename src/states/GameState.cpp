@@ -1,7 +1,6 @@
 #include "states/GameState.h"
 
 #include "actors/GameObject.h"
-#include "collision/CollisionDetector.h"
 #include "core/Keyboard.h"
 #include "core/Log.h"
 
@@ -68,20 +67,4 @@ void GameState::DestroyObjects() {
         _gameObjects.pop_back();
         delete object;
     }
-}
-
-bool GameState::WallAhead(const GameObject& mover, const Vector& step) const {
-    if (!mover.GetHitbox()) {
-        return false;
-    }
-    Transform moved = *mover.GetTransform();
-    moved.pos = Vector{moved.pos.x + step.x, moved.pos.y + step.y, moved.pos.z + step.z};
-    for (const GameObject* object : _gameObjects) {
-        if (object->GetType() == TYPE_WALL && object->Collides() && object->GetHitbox() &&
-            CollisionDetector::Test(*mover.GetHitbox(), moved, *object->GetHitbox(),
-                                    *object->GetTransform())) {
-            return true;
-        }
-    }
-    return false;
 }

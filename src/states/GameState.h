@@ -8,7 +8,6 @@ class GameObject;
 class Keyboard;
 class Render;
 class Window;
-struct Vector;
 
 // Owns every live entity in two ordered lists, and destroys removed ones only in its
 // removal pass, when no walk over the lists is under way.
@@ -30,10 +29,6 @@ public:
     void AddGameObject(GameObject* object);
     void RemoveObjectLater(Entity* entity);
     virtual void RemoveDeleted();
-
-    // collision
-    // whether the mover, moved by step, would overlap a wall of the state
-    bool WallAhead(const GameObject& mover, const Vector& step) const;
 
     const std::list<Entity*>& GetObjects() const { return _objects; }
     const std::list<GameObject*>& GetGameObjects() const { return _gameObjects; }

@@ -4,17 +4,15 @@
 #include "actors/Player.h"
 #include "app/Game.h"
 #include "collision/CollisionDetector.h"
-#include "core/Keyboard.h"
+#include "core/KeyMap.h"
 #include "core/Log.h"
 #include "level/Map.h"
 #include "level/Places.h"
 #include "platform/Platform.h"
 #include "video/Render.h"
 
-#include <SDL.h>
-
-MainState::MainState(const Keyboard* keyboard, Render* render, Window* window)
-    : GameState(keyboard, render, window), _paused(false), _levelPlayer(nullptr) {}
+MainState::MainState(const Keyboard* keyboard, Render* render, Window* window, const PlaySettings* play)
+    : GameState(keyboard, render, window), _play(play), _paused(false), _levelPlayer(nullptr) {}
 
 MainState::~MainState() {
     DestroyObjects();
@@ -22,7 +20,7 @@ MainState::~MainState() {
 
 bool MainState::Initialize() {
     Platform::TellPaused(false);
-    _levelPlayer = new Player(Places::PLAYER_START, _keyboard);
+    _levelPlayer = new Player(Places::PLAYER_START, _keyboard, _play, this);
     BuildMaze();
     AddGameObject(_levelPlayer);
     AddEnemies();
@@ -43,8 +41,8 @@ void MainState::AddEnemies() {
 }
 
 void MainState::HandleEvents() {
-    const int pause = Game::GetPlaySettings().keys.pause;
-    if (_keyboard->IsDown(pause) && !_prevKeyboard->IsDown(pause)) {
+    const KeyMap keys(_play->keys);
+    if (keys.IsDown(*_keyboard, KeyMap::ACTION_PAUSE) && !keys.IsDown(*_prevKeyboard, KeyMap::ACTION_PAUSE)) {
         Pause(!_paused);
     }
 }
@@ -86,22 +84,41 @@ void MainState::DrawGameObjects() {
     }
 }
 
-// Only objects that moved start tests; both partners of a hit are told, A first. A pair of
-// movers is found from both sides, and a correction by one reaction is seen by later tests.
-void MainState::CheckCollisions() {
-    for (GameObject* a : _gameObjects) {
-        if (!a->Collides() || !a->HasMoved() || !a->GetHitbox()) {
+// The hitbox and the place are read at each test, so a correction by one reaction is seen by
+// the tests after it.
+template <typename Visit>
+void MainState::ForEachHit(const GameObject& mover, const Transform& at, Visit visit) const {
+    for (GameObject* other : _gameObjects) {
+        if (other->GetGroupID() == mover.GetGroupID() || !other->Collides() || !other->GetHitbox()) {
             continue;
         }
-        for (GameObject* b : _gameObjects) {
-            if (b->GetGroupID() == a->GetGroupID() || !b->Collides() || !b->GetHitbox()) {
-                continue;
-            }
-            if (CollisionDetector::Test(*a->GetHitbox(), *a->GetTransform(), *b->GetHitbox(),
-                                        *b->GetTransform())) {
-                a->IsInside(b);
-                b->IsInside(a);
-            }
+        if (CollisionDetector::Test(*mover.GetHitbox(), at, *other->GetHitbox(), *other->GetTransform())) {
+            visit(other);
         }
     }
+}
+
+// Only objects that moved start tests; both partners of a hit are told, A first. A pair of
+// movers is found from both sides.
+void MainState::CheckCollisions() {
+    for (GameObject* a : _gameObjects) {
+        if (a->Collides() && a->HasMoved() && a->GetHitbox()) {
+            ForEachHit(*a, *a->GetTransform(), [a](GameObject* b) {
+                a->IsInside(b);
+                b->IsInside(a);
+            });
+        }
+    }
+}
+
+bool MainState::WallAhead(const GameObject& mover, const Vector& step) const {
+    if (!mover.GetHitbox()) {
+        return false;
+    }
+    Transform moved = *mover.GetTransform();
+    moved.pos = Vector{moved.pos.x + step.x, moved.pos.y + step.y, moved.pos.z + step.z};
+    bool wall = false;
+    ForEachHit(mover, moved,
+               [&wall](const GameObject* other) { wall = wall || other->GetType() == TYPE_WALL; });
+    return wall;
 }

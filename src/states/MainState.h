@@ -1,14 +1,18 @@
 #pragma once
 
+#include "actors/Walls.h"
+#include "core/PlaySettings.h"
 #include "states/GameState.h"
 
 class Player;
+struct Transform;
 
 // The play state: builds a level, runs it, pauses it on its pause key (p), pairs colliding
-// objects and draws the frame.
-class MainState : public GameState {
+// objects and draws the frame. Its player asks it for the walls.
+class MainState : public GameState, public Walls {
 public:
-    MainState(const Keyboard* keyboard, Render* render, Window* window);
+    // play: the live play settings, not owned
+    MainState(const Keyboard* keyboard, Render* render, Window* window, const PlaySettings* play);
     ~MainState() override;
 
     // frame
@@ -24,6 +28,7 @@ public:
 
     // collision
     void CheckCollisions();
+    bool WallAhead(const GameObject& mover, const Vector& step) const override;
 
     Player* GetPlayer() const { return _levelPlayer; }
 
@@ -33,7 +38,12 @@ protected:
     void AddEnemies();
     void UpdateGameObjects();
     void DrawGameObjects();
+    // each object that collides, has a hitbox and is not the mover's own group, and that the
+    // mover's hitbox at `at` overlaps; visit(object) for each, in list order
+    template <typename Visit>
+    void ForEachHit(const GameObject& mover, const Transform& at, Visit visit) const;
 
+    const PlaySettings* _play;
     bool _paused;
     Player* _levelPlayer; // owned through the object list
 };

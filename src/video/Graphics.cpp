@@ -47,7 +47,7 @@ Texture* Graphics::CreateTexture(SDL_Surface* surface, int tag) {
     texture->maxU = static_cast<float>(width) / static_cast<float>(textureWidth);
     texture->maxV = static_cast<float>(height) / static_cast<float>(textureHeight);
     if (bytesPerPixel != 3 && bytesPerPixel != 4) {
-        Log::Line("Error: Corrupt image");
+        Log::Error("Corrupt image");
         SDL_FreeSurface(surface);
         delete texture;
         return nullptr;
@@ -106,7 +106,7 @@ SDL_Surface* Graphics::LoadImage(std::string name) {
     const std::string path = "res/gfx/" + name;
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
-        Log::Line("Error: Failed to load " + path + Log::SdlReason());
+        Log::Error("Failed to load " + path + Log::SdlReason());
     }
     return surface;
 }
@@ -133,7 +133,7 @@ bool Graphics::LoadPictures() {
     }
     for (const auto& entry : _gfx) {
         if (!entry.second) {
-            Log::Line("Error: Texture " + std::to_string(entry.first) + " not loaded");
+            Log::Error("Texture " + std::to_string(entry.first) + " not loaded");
             return false;
         }
     }
@@ -208,7 +208,7 @@ void Graphics::LoadFontTextures(Font font, TTF_Font* ttf) {
         Texture*& slot = _fonts[font * GLYPHS_PER_FONT + c];
         Replace(slot, CreateTexture(surface, 1));
         if (!slot) {
-            Log::Line("Error: Could not load letter " + std::to_string(c));
+            Log::Error("Could not load letter " + std::to_string(c));
         }
     }
 }

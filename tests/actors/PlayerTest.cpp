@@ -166,15 +166,16 @@ TEST_F(PlayerInLevel, WallStepsThePlayerBack) {
 
 TEST(PlayerRegistration, OnlyTheFirstPlayerIsRegistered) {
     Keyboard keys;
-    Player* first = new Player(Vector{0, 0, 0}, &keys);
+    const PlaySettings play;
+    Player* first = new Player(Vector{0, 0, 0}, &keys, &play, nullptr);
     EXPECT_EQ(Player::GetPlayer(), first);
-    Player* second = new Player(Vector{0, 0, 0}, &keys);
+    Player* second = new Player(Vector{0, 0, 0}, &keys, &play, nullptr);
     EXPECT_EQ(Player::GetPlayer(), first);
     delete second;
     EXPECT_EQ(Player::GetPlayer(), first);
     delete first;
     EXPECT_EQ(Player::GetPlayer(), nullptr);
-    Player third(Vector{0, 0, 0}, &keys);
+    Player third(Vector{0, 0, 0}, &keys, &play, nullptr);
     EXPECT_EQ(Player::GetPlayer(), &third);
 }
 
@@ -191,10 +192,10 @@ TEST_F(PlayerInLevel, APowerUpPlaysTheSameAtEverySpeedAndSteadyStopsTheFlashes) 
     } cases[] = {{false, 100, 16}, {true, 100, 16}, {false, 50, 32}, {true, 25, 64}};
     std::vector<std::string> firstLog;
     for (const Case& c : cases) {
-        PlaySettings play;
-        play.steadyPower = c.steady;
-        play.speed = c.speed;
-        Game::SetPlaySettings(play);
+        PlaySettings chosen;
+        chosen.steadyPower = c.steady;
+        chosen.speed = c.speed;
+        SetPlay(chosen);
         LogCapture log;
         srand(5);
         Build<MainState>();
@@ -233,9 +234,9 @@ TEST_F(PlayerInLevel, APowerUpPlaysTheSameAtEverySpeedAndSteadyStopsTheFlashes) 
 TEST_F(PlayerInLevel, TurnAssistTakesAnEarlyTurnAtItsOpening) {
     for (const bool assist : {true, false}) {
         for (int early = 1; early <= 60; ++early) {
-            PlaySettings play;
-            play.turnAssist = assist;
-            Game::SetPlaySettings(play);
+            PlaySettings chosen;
+            chosen.turnAssist = assist;
+            SetPlay(chosen);
             Build<PlayerOnlyState>();
             keys.KeyPress(SDLK_d);
             Steps(1);
@@ -260,11 +261,11 @@ TEST_F(PlayerInLevel, TurnAssistTakesAnEarlyTurnAtItsOpening) {
 // Another direction replaces the turn waiting, the opposite one is taken at once, and the
 // keys chosen steer in place of the letters, the arrows as well.
 TEST_F(PlayerInLevel, TurnsWaitingAndChosenKeys) {
-    PlaySettings play;
-    play.turnAssist = true;
-    play.keys.up = 'i';
-    play.keys.left = SDLK_LSHIFT;
-    Game::SetPlaySettings(play);
+    PlaySettings chosen;
+    chosen.turnAssist = true;
+    chosen.keys.up = 'i';
+    chosen.keys.left = SDLK_LSHIFT;
+    SetPlay(chosen);
     Build<PlayerOnlyState>();
     const struct Step {
         int key;

@@ -19,7 +19,8 @@ using Lines = std::vector<std::string>;
 
 static Lines journal;
 
-static GameState* MakeTestState(const Keyboard* keyboard, Render* render, Window* window) {
+static GameState* MakeTestState(const Keyboard* keyboard, Render* render, Window* window,
+                                const PlaySettings*) {
     return new TestState(keyboard, render, window, &journal);
 }
 
@@ -93,15 +94,15 @@ TEST_F(Driver, APadsHatArrivesInTheStepOfAKeyPress) {
     SDL_PushEvent(&hat);
     PushKey(SDL_KEYDOWN, SDLK_a);
     Game::RunDesktopStep();
-    EXPECT_FALSE(Current()->Snapshot()->IsDown(SDLK_LEFT));
+    EXPECT_FALSE(Current()->Snapshot()->IsPressed(SDLK_LEFT));
     Game::RunDesktopStep();
-    EXPECT_TRUE(Current()->Snapshot()->IsDown(SDLK_LEFT));
+    EXPECT_TRUE(Current()->Snapshot()->IsPressed(SDLK_LEFT));
     EXPECT_TRUE(Current()->Snapshot()->IsPressed('a'));
     hat.jhat.value = SDL_HAT_CENTERED;
     SDL_PushEvent(&hat);
     Game::RunDesktopStep();
     Game::RunDesktopStep();
-    EXPECT_FALSE(Current()->Snapshot()->IsDown(SDLK_LEFT));
+    EXPECT_FALSE(Current()->Snapshot()->IsPressed(SDLK_LEFT));
 }
 
 TEST_F(Driver, EscapeEndsTheLoopAfterItsFrame) {

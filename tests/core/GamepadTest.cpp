@@ -35,13 +35,16 @@ static SDL_Event Button(Uint8 button, bool down, Uint8 which = 0) {
     return event;
 }
 
+// the play settings of every pad here: the default keys
+static const PlaySettings play;
+
 // the keys down, as U D L R P
 static std::string Held(const Keyboard& keys) {
     std::string held;
     const std::pair<int, char> names[] = {
         {SDLK_UP, 'U'}, {SDLK_DOWN, 'D'}, {SDLK_LEFT, 'L'}, {SDLK_RIGHT, 'R'}, {SDLK_p, 'P'}};
     for (const auto& [key, name] : names) {
-        if (keys.IsDown(key)) {
+        if (keys.IsPressed(key)) {
             held += name;
         }
     }
@@ -55,7 +58,7 @@ TEST(Gamepad, TheHatsEightPositionsSteerADiagonalVertically) {
         {SDL_HAT_LEFT, "L"},      {SDL_HAT_LEFTUP, "U"},  {SDL_HAT_CENTERED, ""},
     };
     Keyboard keys;
-    Gamepad pad(&keys, PadSettings(), false);
+    Gamepad pad(&keys, &play, PadSettings(), false);
     for (const auto& [value, held] : cases) {
         EXPECT_TRUE(pad.Handle(Hat(value)));
         EXPECT_EQ(Held(keys), held) << int(value);
@@ -89,7 +92,7 @@ TEST(Gamepad, AxesTurnsPauseAndUnplugging) {
         {"the second pad's hat centred", Hat(SDL_HAT_CENTERED, 1), ""},
     };
     Keyboard keys;
-    Gamepad pad(&keys, PadSettings(), false);
+    Gamepad pad(&keys, &play, PadSettings(), false);
     for (const Step& step : steps) {
         EXPECT_TRUE(pad.Handle(step.event));
         EXPECT_EQ(Held(keys), step.held) << step.what;
@@ -98,7 +101,8 @@ TEST(Gamepad, AxesTurnsPauseAndUnplugging) {
 
 // The stick's rule, in the table the page's tests read too.
 TEST(Gamepad, TheSticksRuleOfThePageToo) {
-    const std::map<std::string, std::string> held = {{"left", "L"}, {"right", "R"}, {"up", "U"}, {"down", "D"}, {"none", ""}};
+    const std::map<std::string, std::string> held = {
+        {"left", "L"}, {"right", "R"}, {"up", "U"}, {"down", "D"}, {"none", ""}};
     std::ifstream table(std::string(TRAVOLK_SOURCE_DIR) + "/tests/fixtures/stick-directions.txt");
     ASSERT_TRUE(table);
     int cases = 0;
@@ -106,11 +110,12 @@ TEST(Gamepad, TheSticksRuleOfThePageToo) {
         float x = 0, y = 0;
         PadSettings settings;
         std::string steers;
-        if (line.empty() || line[0] == '#' || !(std::istringstream(line) >> x >> y >> settings.deadZone >> steers)) {
+        if (line.empty() || line[0] == '#' ||
+            !(std::istringstream(line) >> x >> y >> settings.deadZone >> steers)) {
             continue;
         }
         Keyboard keys;
-        Gamepad pad(&keys, settings, false);
+        Gamepad pad(&keys, &play, settings, false);
         pad.Handle(Axis(0, x));
         pad.Handle(Axis(1, y));
         EXPECT_EQ(Held(keys), held.at(steers)) << line;
@@ -121,7 +126,7 @@ TEST(Gamepad, TheSticksRuleOfThePageToo) {
 
 TEST(Gamepad, TheControllerLayoutsDpadAndTheSettings) {
     Keyboard keys;
-    Gamepad controller(&keys, PadSettings(), true);
+    Gamepad controller(&keys, &play, PadSettings(), true);
     controller.Handle(Button(Gamepad::DPAD_LEFT, true));
     EXPECT_EQ(Held(keys), "L");
     controller.Handle(Button(Gamepad::DPAD_UP, true));
@@ -135,7 +140,7 @@ TEST(Gamepad, TheControllerLayoutsDpadAndTheSettings) {
     PadSettings settings;
     settings.pauseButton = 9;
     settings.deadZone = 0.2f;
-    Gamepad chosen(&keys, settings, false);
+    Gamepad chosen(&keys, &play, settings, false);
     chosen.Handle(Button(Gamepad::RAW_START, true));
     EXPECT_EQ(Held(keys), "") << "Start is not the pause button chosen";
     chosen.Handle(Button(9, true));
@@ -144,7 +149,7 @@ TEST(Gamepad, TheControllerLayoutsDpadAndTheSettings) {
 
     // a key the keyboard holds is the keyboard's while no pad touches it
     Keyboard own;
-    Gamepad alone(&own, PadSettings(), false);
+    Gamepad alone(&own, &play, PadSettings(), false);
     own.KeyPress(SDLK_UP);
     alone.Handle(Hat(SDL_HAT_DOWN));
     alone.Handle(Hat(SDL_HAT_CENTERED));

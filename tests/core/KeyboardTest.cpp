@@ -56,19 +56,19 @@ static int NewerNumbering(int symbol) {
 TEST(Keyboard, AnotherNumberingFindsTheSdl12Entries) {
     Keyboard keys(NewerNumbering);
     keys.KeyPress(82 + 1024);
-    EXPECT_TRUE(keys.IsDown(SDLK_UP));
-    EXPECT_TRUE(keys.IsDown(82 + 1024));
+    EXPECT_TRUE(keys.IsPressed(SDLK_UP));
+    EXPECT_TRUE(keys.IsPressed(82 + 1024));
     const Keyboard snapshot = keys;
     keys.KeyRelease(82 + 1024);
-    EXPECT_FALSE(keys.IsDown(SDLK_UP));
-    EXPECT_TRUE(snapshot.IsDown(82 + 1024)) << "a copy reads with the same numbering";
+    EXPECT_FALSE(keys.IsPressed(SDLK_UP));
+    EXPECT_TRUE(snapshot.IsPressed(82 + 1024)) << "a copy reads with the same numbering";
     keys.KeyPress(225 + 1024);
     EXPECT_TRUE(keys.Shift());
     keys.KeyPress(1024 + 4); // a key the game does not read
     keys.KeyPress(1 << 30);
     keys.KeyPress(-5);
     for (int key = 0; key < Keyboard::KEY_COUNT; ++key) {
-        EXPECT_EQ(keys.IsDown(key), key == SDLK_LSHIFT) << key;
+        EXPECT_EQ(keys.IsPressed(key), key == SDLK_LSHIFT) << key;
     }
 }
 

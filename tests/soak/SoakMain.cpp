@@ -26,9 +26,10 @@
 
 static int restarts = 0;
 
-static GameState* CountingMainState(const Keyboard* keyboard, Render* render, Window* window) {
+static GameState* CountingMainState(const Keyboard* keyboard, Render* render, Window* window,
+                                    const PlaySettings* play) {
     ++restarts;
-    return new MainState(keyboard, render, window);
+    return new MainState(keyboard, render, window, play);
 }
 
 static MainState* Level() {

@@ -111,49 +111,30 @@ TEST_F(PlayState, PausePlayPausesOnceAndPGoesOn) {
     EXPECT_EQ(log.Lines(), (Lines{"Pausing", "Not pausing", "Pausing"}));
 }
 
+// The same group (an object and itself) is never paired.
 TEST(CollisionPass, MoversStartTestsAndBothPartnersAreToldAThenB) {
     Keyboard keys;
+    const PlaySettings play;
     std::vector<std::string> journal;
-    MainState state(&keys, nullptr, nullptr);
+    MainState state(&keys, nullptr, nullptr, &play);
     Probe* a = new Probe(&journal, "a", Vector{100, 100, 0});
     Probe* b = new Probe(&journal, "b", Vector{104, 100, 0});
     Probe* still = new Probe(&journal, "still", Vector{96, 100, 0});
     Probe* still2 = new Probe(&journal, "still2", Vector{96, 101, 0});
+    Probe* twin = new Probe(&journal, "twin", Vector{102, 100, 0});
     Probe* unhittable = new Probe(&journal, "unhittable", Vector{100, 100, 0}); // no hitbox
     a->MakeSolid(true);
     b->MakeSolid(true);
     still->MakeSolid(false);
     still2->MakeSolid(false);
-    for (Probe* probe : {a, b, still, still2, unhittable}) {
+    twin->MakeSolid(false);
+    twin->SetGroupID(a->GetGroupID());
+    for (Probe* probe : {a, b, still, still2, twin, unhittable}) {
         state.AddGameObject(probe);
     }
     state.CheckCollisions();
-    EXPECT_EQ(journal, (Lines{"a touches b", "b touches a", "a touches still", "still touches a",
-                              "a touches still2", "still2 touches a", "b touches a", "a touches b",
-                              "b touches still", "still touches b", "b touches still2", "still2 touches b"}));
-}
-
-TEST(CollisionPass, SameGroupIsNeverPaired) {
-    Keyboard keys;
-    std::vector<std::string> journal;
-    MainState state(&keys, nullptr, nullptr);
-    Probe* a = new Probe(&journal, "a", Vector{100, 100, 0});
-    Probe* b = new Probe(&journal, "b", Vector{104, 100, 0});
-    a->MakeSolid(true);
-    b->MakeSolid(false);
-    b->SetGroupID(a->GetGroupID());
-    state.AddGameObject(a);
-    state.AddGameObject(b);
-    state.CheckCollisions();
-    EXPECT_TRUE(journal.empty());
-}
-
-TEST_F(PlayState, ACorrectionIsSeenByTheTestsThatFollow) {
-    Build<PlayerOnlyState>();
-    // the player moving up into the wall above row 22's corridor is stepped back once,
-    // and after that no later wall of the pass finds it overlapping
-    keys.KeyPress(SDLK_d);
-    Frames(200);
-    EXPECT_EQ(ThePlayer()->GetPos().x, 347);
-    EXPECT_EQ(ThePlayer()->GetPos().y, 376);
+    EXPECT_EQ(journal,
+              (Lines{"a touches b", "b touches a", "a touches still", "still touches a", "a touches still2",
+                     "still2 touches a", "b touches a", "a touches b", "b touches still", "still touches b",
+                     "b touches still2", "still2 touches b", "b touches twin", "twin touches b"}));
 }

@@ -4,6 +4,7 @@
 #include "actors/Player.h"
 #include "app/Game.h"
 #include "core/Keyboard.h"
+#include "core/Timer.h"
 #include "level/Places.h"
 #include "states/MainState.h"
 #include "support/Display.h"
@@ -17,7 +18,7 @@ class PlayerOnlyState : public MainState {
 public:
     using MainState::MainState;
     bool Initialize() override {
-        _levelPlayer = new Player(Places::PLAYER_START, _keyboard);
+        _levelPlayer = new Player(Places::PLAYER_START, _keyboard, _play, this);
         BuildMaze();
         AddGameObject(_levelPlayer);
         return true;
@@ -35,14 +36,14 @@ protected:
     void TearDown() override {
         Game::SetState(nullptr);
         delete state;
-        Game::SetPlaySettings(PlaySettings());
+        Timer::SetSpeed(PlaySettings::MAX_SPEED);
         DisplayTest::TearDown();
     }
     // a new level, in place of the last one built
     template <typename State = MainState> void Build() {
         Game::SetState(nullptr);
         delete state;
-        state = new State(&keys, &render, window);
+        state = new State(&keys, &render, window, &play);
         Game::SetState(state);
         state->Initialize();
     }
@@ -57,6 +58,11 @@ protected:
         render.BeginFrame(false);
         Frames(count, msEach);
         render.BeginFrame(true);
+    }
+    // how the game plays from the next step, its speed from now on
+    void SetPlay(const PlaySettings& settings) {
+        play = settings;
+        Timer::SetSpeed(settings.speed);
     }
     Player* ThePlayer() const { return state->GetPlayer(); }
     std::vector<Enemy*> Enemies() const {
@@ -86,5 +92,6 @@ protected:
 
     FakeClock clock;
     Keyboard keys;
+    PlaySettings play;
     MainState* state = nullptr;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/PlaySettings.h"
+
+#include <string>
+
+class Keyboard;
+
+// What each key does: the fixed keys (the arrows steer, Escape quits, F11 switches
+// fullscreen) and the keys the player chose for the four directions and the pause. The
+// keyboard, a gamepad and the page press actions through it; the play state and the player
+// ask it for actions, never for keys.
+class KeyMap {
+public:
+    enum Action {
+        ACTION_UP,
+        ACTION_DOWN,
+        ACTION_LEFT,
+        ACTION_RIGHT,
+        ACTION_PAUSE,
+        ACTION_QUIT,
+        ACTION_FULLSCREEN,
+        ACTION_COUNT
+    };
+    // the actions a player chooses a key for come first: up to pause
+    static const int CHOSEN_COUNT = ACTION_PAUSE + 1;
+
+    explicit KeyMap(const PlaySettings::Keys& chosen = PlaySettings::Keys());
+
+    // names
+    // "up", "down", "left", "right", "pause", "quit", "fullscreen"
+    static const char* Name(Action action);
+    // the settings file's name of a chosen action's key: "key_up", ... "key_pause"
+    static std::string Setting(Action action);
+    // the action of a name; ACTION_COUNT for none
+    static Action Named(const std::string& name);
+
+    // choosing
+    // where the keys keep a chosen action's key
+    static int& ChosenKey(PlaySettings::Keys& keys, Action action);
+    // Why the keys cannot be played ("key_up and key_down share the key s"): two actions on
+    // one key, or the fixed key of another action; empty when they can.
+    static std::string Problem(const PlaySettings::Keys& keys);
+
+    // playing
+    // the key that presses the action for a gamepad or the page: its fixed key, else its
+    // chosen one
+    int Key(Action action) const;
+    // whether a key of the action, fixed or chosen, is down in the table
+    bool IsDown(const Keyboard& keyboard, Action action) const;
+
+private:
+    PlaySettings::Keys _chosen;
+};
