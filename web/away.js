@@ -5,11 +5,10 @@
 // they are away. While the player plays, the screen is kept on where the browser can.
 import { game, pauseGame, releaseKeys } from "./game.js";
 import { releaseControls } from "./controls.js";
-import { pauseKeyName } from "./options.js";
 
 const note = document.getElementById("away-note");
 // how to go on, with the pause key in force
-const goOn = () => `${pauseKeyName()}, the pause button or Start goes on.`;
+const goOn = () => `${game.keys.pause}, the pause button or Start goes on.`;
 const NOTES = {
     away: () => "Paused while you were away: " + goOn(),
     graphicsLost: () => "The browser took the game's graphics away: the game is paused until they are back.",

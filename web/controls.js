@@ -1,20 +1,20 @@
 // The game's keys for a finger and a gamepad: a swipe on the game presses its direction
 // once, the on-screen pad holds a key while a finger is on it, and a gamepad's d-pad, left
-// stick and Start hold theirs while held. They press the same keys as the keyboard, under
-// the same rules.
+// stick and Start hold theirs while held. They press the game's actions, with the keys the
+// game gives them, under the same rules as the keyboard.
+import { DEAD_ZONE } from "./contract.js";
 import { directionOf } from "./direction.js";
-import { game, controlRules, pressKey, tapKey } from "./game.js";
+import { game, pressAction, tapAction } from "./game.js";
 
 // a finger that moves this far (CSS px) has swiped
 const SWIPE_PX = 24;
 // the standard mapping's buttons, by the part they play
 const GAMEPAD_BUTTONS = { 12: "up", 13: "down", 14: "left", 15: "right", 9: "pause" };
 
-// the game's key for a part it plays ("up", ..., "pause"), held down or let go, or tapped
-const keyOf = (part) => controlRules().keys[part];
+// an action ("up", ..., "pause") held down or let go
 function pressPart(part, down) {
     if (game.ready) {
-        pressKey(keyOf(part), down);
+        pressAction(part, down);
     }
 }
 
@@ -42,7 +42,7 @@ function followSwipes(area) {
         const direction = directionOf(event.clientX - finger.x, event.clientY - finger.y, SWIPE_PX);
         if (direction !== null) {
             if (direction !== finger.last && game.ready) {
-                tapKey(keyOf(direction));
+                tapAction(direction);
             }
             finger = { ...finger, x: event.clientX, y: event.clientY, last: direction };
         }
@@ -80,8 +80,8 @@ function holdOnTouch(button, part) {
     button.addEventListener("contextmenu", (event) => event.preventDefault());
 }
 
-// The keys the gamepads hold now: the d-pad, the stronger axis of the left stick, Start.
-function gamepadKeys() {
+// The actions the gamepads hold now: the d-pad, the stronger axis of the left stick, Start.
+function gamepadActions() {
     const keys = new Set();
     for (const pad of navigator.getGamepads ? navigator.getGamepads() : []) {
         if (!pad || pad.mapping !== "standard") {
@@ -89,13 +89,13 @@ function gamepadKeys() {
         }
         for (const [index, part] of Object.entries(GAMEPAD_BUTTONS)) {
             if (pad.buttons[index] && pad.buttons[index].pressed) {
-                keys.add(keyOf(part));
+                keys.add(part);
             }
         }
         // a stick pushed as far as the game's desktop pad must go is a direction
-        const stick = directionOf(pad.axes[0], pad.axes[1], controlRules().deadZone);
+        const stick = directionOf(pad.axes[0], pad.axes[1], DEAD_ZONE);
         if (stick !== null) {
-            keys.add(keyOf(stick));
+            keys.add(stick);
         }
     }
     return keys;
@@ -115,15 +115,15 @@ function pollGamepads() {
         return;
     }
     // before the game has loaded, nothing to press
-    const held = game.ready ? gamepadKeys() : new Set();
+    const held = game.ready ? gamepadActions() : new Set();
     for (const key of gamepadHeld) {
         if (!held.has(key)) {
-            pressKey(key, false);
+            pressAction(key, false);
         }
     }
     for (const key of held) {
         if (!gamepadHeld.has(key)) {
-            pressKey(key, true);
+            pressAction(key, true);
         }
     }
     gamepadHeld = held;
@@ -143,7 +143,7 @@ export function releaseControls() {
         letGo();
     }
     for (const key of gamepadHeld) {
-        pressKey(key, false);
+        pressAction(key, false);
     }
     gamepadHeld = new Set();
 }

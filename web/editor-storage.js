@@ -1,8 +1,8 @@
 // Where the editor's maze is kept: the browser's storage between visits, and a file the
 // player saves.
+// the maze and its parent (the maze kept before it, as the tab that kept it knew: what its
+// changes are to), one value written at once, so that the two never disagree
 const STORAGE_KEY = "travolk-editor-maze";
-// the maze kept before it, as the tab that kept it knew: what its changes are to
-const PARENT_KEY = "travolk-editor-maze-parent";
 export const SAVED_NAME = "travolk-maze.txt";
 
 // A cookie that a maze was kept: a browser short of space evicts the page's storage, not its
@@ -13,8 +13,7 @@ const KEPT_COOKIE = "travolk-maze-kept";
 // some private modes) or it is full.
 export function keepMaze(text, parent) {
     try {
-        localStorage.setItem(PARENT_KEY, parent);
-        localStorage.setItem(STORAGE_KEY, text);
+        localStorage.setItem(STORAGE_KEY, JSON.stringify({ maze: text, parent }));
     } catch (error) {
         return false;
     }
@@ -50,18 +49,21 @@ export function followKeptMaze(listener) {
     });
 }
 
-// what the browser's storage holds under key, or null (also where it refuses the page)
-function stored(key) {
+// { maze, parent } as kept, or nulls (also where the browser refuses the page its storage);
+// a maze kept alone by an older version has no parent
+function stored() {
     try {
-        return localStorage.getItem(key);
+        const value = localStorage.getItem(STORAGE_KEY);
+        return value === null ? { maze: null, parent: null }
+            : value.startsWith("{") ? JSON.parse(value) : { maze: value, parent: null };
     } catch (error) {
-        return null;
+        return { maze: null, parent: null };
     }
 }
 
 // the maze the editor kept, and the one kept before it as its tab knew it; or null
-export const keptMaze = () => stored(STORAGE_KEY);
-export const keptParent = () => stored(PARENT_KEY);
+export const keptMaze = () => stored().maze;
+export const keptParent = () => stored().parent;
 
 // the maze downloaded as SAVED_NAME
 export function saveMaze(text) {

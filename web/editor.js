@@ -5,6 +5,7 @@
 // tool bar, the grid, its view and the findings have classes of their own.
 import { MazeDraft } from "./maze-draft.js";
 import { game, blankMaze, checkMaze, currentMaze, holdGame, mazePicture, mazeRules } from "./game.js";
+import { playText, readMazesInto } from "./mazes.js";
 import { EditorGrid } from "./editor-grid.js";
 import { EditorTools } from "./editor-tools.js";
 import { GridView, TOUCH_CELL_PX } from "./grid-view.js";
@@ -26,9 +27,7 @@ const element = (id) => document.getElementById(id);
 const touchScreen = () => document.documentElement.classList.contains("touch");
 
 class MazeEditor {
-    // play(text): hands a maze to the game; true when the game plays it
-    constructor(play) {
-        this.play = play;
+    constructor() {
         this.panel = element("editor");
         this.area = element("editor-area");
         this.gridCanvas = element("editor-grid");
@@ -284,7 +283,7 @@ class MazeEditor {
 
     // The game takes the maze only when its own check passes; then the editor gives way.
     playDraft() {
-        if (this.play(this.draft.text())) {
+        if (playText(this.draft.text())) {
             this.close();
         } else {
             this.note.textContent = "The game did not take this maze: see the findings.";
@@ -305,6 +304,7 @@ class MazeEditor {
             this.view = new GridView(maze.rows, maze.columns);
         }
         holdGame("editor", true);
+        readMazesInto((text, name) => this.load(text, name));
         this.panel.hidden = false;
         this.editButton.setAttribute("aria-expanded", "true");
         this.view.setArea(this.area.clientWidth, this.area.clientHeight);
@@ -324,6 +324,7 @@ class MazeEditor {
         this.tools.closeMenu();
         this.panel.hidden = true;
         this.editButton.setAttribute("aria-expanded", "false");
+        readMazesInto(null);
         holdGame("editor", false);
         element("canvas").focus();
     }
@@ -360,7 +361,6 @@ class MazeEditor {
     }
 }
 
-// play(text): hands a maze to the game; true when the game plays it
-export function startEditor({ play }) {
-    return new MazeEditor(play);
+export function startEditor() {
+    return new MazeEditor();
 }

@@ -1,5 +1,6 @@
-// The game as the page sees it, and the one door to its runtime: emscripten's Module, its
-// files and its calls are touched here alone. The rest of the page hears the game's life
+// The game as the page sees it, and the one door to its runtime: emscripten's Module and its
+// calls are touched here alone (and the game's files in game-files.js, which fetches them
+// for it). The requests' names come from the game's contract. The rest of the page hears the game's life
 // as events and asks for plain data. The page calls the game between its steps, never
 // inside one.
 //
@@ -7,8 +8,12 @@
 // "ready" (a game started: it answers requests), "ended" (Escape), "failed" (detail: the
 // error; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
-// browser took the game's WebGL context away, or gave it back: see graphics).
-import { scriptURL } from "./script-urls.js";
+// browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
+// keys in force changed: see keys).
+import { REQUESTS, CALLS, DEFAULTS, ERROR_PREFIX } from "./contract.js";
+import { fetchGame, GAME_SCRIPT } from "./game-files.js";
+
+export { MIXED_FILES } from "./game-files.js";
 
 class Game extends EventTarget {
     ready = false;    // its code has loaded, so it answers requests
@@ -17,6 +22,7 @@ class Game extends EventTarget {
     holds = new Set(); // why the page holds it still: "editor", "options" (open), "graphics" (lost)
     paused = false;   // the game's own pause
     graphics = true;  // its WebGL context is there to draw in
+    keys = { ...DEFAULTS.keys }; // the key of each chosen action in force, as the game names it
 
     // the page holds it still, for one reason or more
     get held() {
@@ -32,8 +38,8 @@ export const game = new Game();
 
 // where a maze handed over is written for the game to read
 const OFFERED_MAZE = "/tmp/offered-maze";
-// the site's scripts but the game's own: an error in them is not the game's
-const PAGE_SCRIPTS = /\/(?!travolk\.js$)[^/]+\.js$/;
+// an error in the site's scripts but the game's own is not the game's
+const isPageScript = (file) => /\.js$/.test(file) && !file.endsWith("/" + GAME_SCRIPT);
 
 function tell(type, detail) {
     game.dispatchEvent(new CustomEvent(type, { detail }));
@@ -70,84 +76,6 @@ function loadingStatus(text) {
     }
 }
 
-// what the page says when the game's files are not the ones it was built with: a deploy of a
-// new version, half done, had the server hand out files of two builds
-export const MIXED_FILES = "The game's files came from two versions of the site, which is being updated.";
-
-// The game's files as the page was built with them (its stamp): each file's size and hash.
-function builtFiles() {
-    return new Map([...document.querySelectorAll('meta[name="travolk-file"]')].map((meta) => {
-        const [file, size, integrity] = meta.content.split(" ");
-        return [file, { size: Number(size), integrity }];
-    }));
-}
-
-// True when the bytes are those the hash names. Only a page served securely (https, or
-// this machine) can hash; elsewhere there is no worker to mix builds either.
-async function matches(bytes, integrity) {
-    if (!globalThis.crypto?.subtle) {
-        return true;
-    }
-    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-    return "sha256-" + btoa(String.fromCharCode(...digest)) === integrity;
-}
-
-// A file of the game fetched whole, counting its bytes as they come: its bytes, or an error
-// when it is another build's.
-async function download(file, built, count) {
-    const response = await fetch(file);
-    if (!response.ok) {
-        throw new Error(file + ": " + response.status);
-    }
-    const chunks = [];
-    for (const reader = response.body.getReader(); ;) {
-        const { done, value } = await reader.read();
-        if (done) {
-            break;
-        }
-        chunks.push(value);
-        count(value.length);
-    }
-    const bytes = await new Blob(chunks).arrayBuffer();
-    if (!(await matches(bytes, built.integrity))) {
-        throw MIXED_FILES;
-    }
-    return bytes;
-}
-
-// The game's data and code fetched side by side and checked against the page's stamp, then
-// its glue (checked by the browser); the game's runtime takes them from Module. Any file
-// of another build stops the game before it reads it.
-function fetchGame() {
-    const built = builtFiles();
-    if (!["travolk.js", "travolk.wasm", "travolk.data"].every((file) => built.has(file))) {
-        fail(MIXED_FILES);
-        return;
-    }
-    const total = built.get("travolk.data").size + built.get("travolk.wasm").size;
-    let received = 0;
-    const count = (bytes) => {
-        received += bytes;
-        loadedPercent = Math.min(100, Math.floor(100 * received / total));
-        loadingStatus("loading");
-    };
-    const code = download("travolk.wasm", built.get("travolk.wasm"), count);
-    code.catch(fail);
-    window.Module.instantiateWasm = (imports, receive) => {
-        code.then((bytes) => WebAssembly.instantiate(bytes, imports))
-            .then(({ instance, module }) => receive(instance, module), fail);
-        return {};
-    };
-    download("travolk.data", built.get("travolk.data"), count).then((data) => {
-        window.Module.getPreloadedPackage = () => data;
-        const script = document.createElement("script");
-        script.src = scriptURL("travolk.js");
-        script.integrity = built.get("travolk.js").integrity;
-        script.addEventListener("error", () => fail(MIXED_FILES));
-        document.body.appendChild(script);
-    }, fail);
-}
-
 // The game's WebGL context, made once on its canvas: where it can be made, the browser has
 // WebGL, and the game draws with it (emscripten takes it as made). As the game's video mode
 // asks for it: opaque, a depth buffer, no stencil, no multisampling.
@@ -169,7 +97,7 @@ function watchContext(canvas) {
     });
     canvas.addEventListener("webglcontextrestored", () => {
         if (game.ready) {
-            Module.ccall("travolk_renew_graphics", null, [], []);
+            Module.ccall(REQUESTS.renewGraphics, null, [], []);
         }
         game.graphics = true;
         holdGame("graphics", false);
@@ -203,7 +131,7 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
         // a mistake on the game's command line: it says what, and does not start
         printErr: (text) => {
             console.warn(text);
-            if (!game.ready && text.startsWith("Error: ")) {
+            if (!game.ready && text.startsWith(ERROR_PREFIX)) {
                 fail(text);
             }
         },
@@ -215,30 +143,33 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             }
         },
         onAbort: fail,
-        travolkReady: () => {
+        [CALLS.ready]: () => {
             if (stepsHeld) {
-                Module.ccall("travolk_hold_clock", null, [], []);
+                Module.ccall(REQUESTS.holdClock, null, [], []);
             }
             game.ready = true;
             game.running = true;
             tell("ready");
         },
-        travolkEnded: () => {
+        [CALLS.ended]: () => {
             game.running = false;
             tell("ended");
         },
-        travolkPaused: (paused) => {
-            game.paused = paused;
+        [CALLS.paused]: (paused) => {
+            game.paused = Boolean(paused);
             tell("play");
         },
     };
     // An error that leaves a step of the running game stops its loop.
     window.addEventListener("error", (event) => {
-        if (game.running && !PAGE_SCRIPTS.test(event.filename || "")) {
+        if (game.running && !isPageScript(event.filename || "")) {
             fail(event.error || event.message);
         }
     });
-    fetchGame();
+    fetchGame((percent) => {
+        loadedPercent = percent;
+        loadingStatus("loading");
+    }, fail);
     return null;
 }
 
@@ -260,17 +191,18 @@ function callGame(name, argument) {
 // a request whose answer is JSON, as plain data
 const askGame = (name, argument) => JSON.parse(callGame(name, argument));
 
-// A key held down or let go, as a pad's button is. While the game is held, no key goes down.
-export function pressKey(key, down) {
+// An action's key ("up", "pause": see ACTIONS) held down or let go, as a pad's button is.
+// While the game is held, no key goes down.
+export function pressAction(action, down) {
     if (game.running && !(down && game.held)) {
-        Module.ccall("travolk_press_key", null, ["string", "number"], [key, down ? 1 : 0]);
+        Module.ccall(REQUESTS.pressAction, null, ["string", "number"], [action, down ? 1 : 0]);
     }
 }
 
-// a key pressed for one step, as a swipe presses it
-export function tapKey(key) {
+// an action's key pressed for one step, as a swipe presses it
+export function tapAction(action) {
     if (game.running && !game.held) {
-        Module.ccall("travolk_tap_key", null, ["string"], [key]);
+        Module.ccall(REQUESTS.tapAction, null, ["string"], [action]);
     }
 }
 
@@ -284,7 +216,7 @@ export function holdGame(reason, held) {
         game.holds.delete(reason);
     }
     if (game.ready && game.held !== before) {
-        Module.ccall("travolk_hold_game", null, ["number"], [game.held ? 1 : 0]);
+        Module.ccall(REQUESTS.holdGame, null, ["number"], [game.held ? 1 : 0]);
     }
     tell("play");
 }
@@ -292,7 +224,7 @@ export function holdGame(reason, held) {
 // The player looked away: play pauses as the game's pause key pauses it (once).
 export function pauseGame() {
     if (game.running) {
-        Module.ccall("travolk_pause_game", null, [], []);
+        Module.ccall(REQUESTS.pauseGame, null, [], []);
     }
 }
 
@@ -300,37 +232,41 @@ export function pauseGame() {
 // looks away.
 export function releaseKeys() {
     if (game.running) {
-        Module.ccall("travolk_release_keys", null, [], []);
+        Module.ccall(REQUESTS.releaseKeys, null, [], []);
     }
 }
 
 // How the game plays, as its settings file's lines ("steady_power=1", "key_up=i", ...),
-// from its next step, every choice left out at its default; why the keys chosen do not
-// count, as the game says it, or "".
+// from its next step, every choice left out or refused at its default; what it plays with:
+// { steadyPower, turnAssist, speed, keys: { up: "w", ... }, problems: [why, ...] }.
+// The keys in force change with it ("keys").
 export function setOptions(lines) {
-    return callGame("travolk_set_options", lines);
+    const inForce = askGame(REQUESTS.setOptions, lines);
+    game.keys = inForce.keys;
+    tell("keys");
+    return inForce;
 }
 
 // The game's name of the key of a keyboard event ("i", "space", "left shift"); "" for a key
 // the game cannot see.
 export function keyName(event) {
-    return Module.ccall("travolk_key_name", "string", ["number", "number"], [event.keyCode, event.location]);
+    return Module.ccall(REQUESTS.keyName, "string", ["number", "number"], [event.keyCode, event.location]);
 }
 
 // the maze being played, as text
 export function currentMaze() {
-    return callGame("travolk_current_maze");
+    return callGame(REQUESTS.currentMaze);
 }
 
 // the maze a new one starts from, as text
 export function blankMaze() {
-    return callGame("travolk_blank_maze");
+    return callGame(REQUESTS.blankMaze);
 }
 
 // A maze file's bytes read as the game reads a maze, as text.
 export function readMaze(bytes) {
     FS.writeFile(OFFERED_MAZE, bytes);
-    return callGame("travolk_read_maze", OFFERED_MAZE);
+    return callGame(REQUESTS.readMaze, OFFERED_MAZE);
 }
 
 // A maze file's bytes offered to the game, which plays it when it is playable; its report:
@@ -338,14 +274,14 @@ export function readMaze(bytes) {
 // the game could not store.
 export function offerMaze(bytes) {
     FS.writeFile(OFFERED_MAZE, bytes);
-    return askGame("travolk_offer_maze", OFFERED_MAZE);
+    return askGame(REQUESTS.offerMaze, OFFERED_MAZE);
 }
 
 // A maze's text checked by the game: { playable, findings }, each finding
 // { row, column, error, text, said } (its cell counted from 0, as every cell the game hands
 // the page; said: the whole line as the maze tool says it, LINE:COLUMN counted from 1).
 export function checkMaze(text) {
-    return askGame("travolk_check_maze", text);
+    return askGame(REQUESTS.checkMaze, text);
 }
 
 // What the game says a maze is, the same for every maze: { rows, columns, cell (a cell's
@@ -353,22 +289,13 @@ export function checkMaze(text) {
 // kind }] (the fixed places' cells, from 0; kind "player-start", "release-point" or "pen") }.
 let rules = null;
 export function mazeRules() {
-    rules = rules || askGame("travolk_maze_rules");
+    rules = rules || askGame(REQUESTS.mazeRules);
     return rules;
-}
-
-// What the game takes from the page's controls: { keys (by part, "up", "down", "left",
-// "right" and "pause": the key's name, as the keyboard's events name it), deadZone (how far
-// a stick must go to steer) }.
-let controls = null;
-export function controlRules() {
-    controls = controls || askGame("travolk_controls");
-    return controls;
 }
 
 // The maze picture the game draws for a maze's text, its walls as the game shows them:
 // { width, height, data (RGBA bytes, rows top to bottom, a copy of the game's) }.
 export function mazePicture(text) {
-    const { width, height, rgba } = askGame("travolk_maze_picture", text);
+    const { width, height, rgba } = askGame(REQUESTS.mazePicture, text);
     return { width, height, data: new Uint8ClampedArray(Module.HEAPU8.slice(rgba, rgba + width * height * 4).buffer) };
 }

@@ -13,7 +13,7 @@ static int ParseWhole(const std::string& text, int low, int high) {
 }
 
 int Options::ParseScale(const std::string& text) {
-    return ParseWhole(text, 1, WindowSettings::MAX_SCALE);
+    return ParseWhole(text, WindowSettings::MIN_SCALE, WindowSettings::MAX_SCALE);
 }
 
 int Options::ParseSpeed(const std::string& text) {

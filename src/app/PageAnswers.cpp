@@ -1,11 +1,16 @@
 #include "app/PageAnswers.h"
 
+#include "core/KeyMap.h"
+#include "core/KeyNames.h"
 #include "level/Maze.h"
 #include "level/MazePicture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 static std::string Flag(bool value) {
     return value ? "true" : "false";
@@ -17,7 +22,8 @@ static std::string Number(int value) {
 
 // an RGBA colour's red, green and blue as a JSON array
 static std::string Rgb(uint32_t rgba) {
-    return "[" + Number(rgba >> 24) + "," + Number((rgba >> 16) & 0xFF) + "," + Number((rgba >> 8) & 0xFF) + "]";
+    return "[" + Number(rgba >> 24) + "," + Number((rgba >> 16) & 0xFF) + "," + Number((rgba >> 8) & 0xFF) +
+           "]";
 }
 
 std::string PageAnswers::Report(const MazeOffer::Report& report) {
@@ -50,14 +56,34 @@ std::string PageAnswers::Rules() {
     return json + "]}";
 }
 
-std::string PageAnswers::Controls(const NamedKeys& keys, float deadZone) {
-    std::string json = "{\"keys\":{";
-    for (size_t i = 0; i < keys.size(); ++i) {
-        json += std::string(i > 0 ? "," : "") + Quote(keys[i].first) + ":" + Quote(keys[i].second);
+std::string PageAnswers::Options(const SettingsFile::Reading& reading, const std::string& lines) {
+    const PlaySettings& play = reading.settings.play;
+    PlaySettings::Keys keys = play.keys;
+    std::string json = "{\"steadyPower\":" + Flag(play.steadyPower) +
+                       ",\"turnAssist\":" + Flag(play.turnAssist) + ",\"speed\":" + Number(play.speed) +
+                       ",\"keys\":{";
+    for (int action = 0; action < KeyMap::CHOSEN_COUNT; ++action) {
+        const KeyMap::Action chosen = static_cast<KeyMap::Action>(action);
+        json += std::string(action > 0 ? "," : "") + Quote(KeyMap::Name(chosen)) + ":" +
+                Quote(KeyNames::Name(KeyMap::ChosenKey(keys, chosen)));
     }
-    char zone[32];
-    snprintf(zone, sizeof zone, "%g", deadZone);
-    return json + "},\"deadZone\":" + zone + "}";
+    std::vector<std::string> problems;
+    std::istringstream text(lines);
+    std::string line;
+    for (int number = 1; std::getline(text, line); ++number) {
+        if (std::find(reading.damagedLines.begin(), reading.damagedLines.end(), number) !=
+            reading.damagedLines.end()) {
+            problems.push_back("the game does not take " + line);
+        }
+    }
+    if (!reading.keysProblem.empty()) {
+        problems.push_back(reading.keysProblem);
+    }
+    json += "},\"problems\":[";
+    for (size_t i = 0; i < problems.size(); ++i) {
+        json += std::string(i > 0 ? "," : "") + Quote(problems[i]);
+    }
+    return json + "]}";
 }
 
 // a JSON string: quotes, backslashes and control bytes escaped, other bytes as they are

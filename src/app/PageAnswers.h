@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/MazeOffer.h"
+#include "app/SettingsFile.h"
 #include "video/Image.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 // The game's answers to the browser page, as JSON: plain data for the page's script, with
 // no wording of the game's for it to match. Cells count from 0, as rows and columns; only
@@ -20,11 +19,11 @@ public:
     // ([R,G,B]), and the fixed places' cells, each with the code of its kind
     // ("player-start", "release-point", "pen")
     static std::string Rules();
-    // what the page's other controls press: {"keys":{"up":"ArrowUp",..},"deadZone":..}, the
-    // key the game takes from the page for each part (up, down, left, right, pause), named
-    // as the page's keyboard events name it, and how far a stick must go to steer
-    using NamedKeys = std::vector<std::pair<std::string, std::string>>; // part, key
-    static std::string Controls(const NamedKeys& keys, float deadZone);
+    // How the game plays after the page's settings lines: {"steadyPower":..,"turnAssist":..,
+    // "speed":..,"keys":{"up":"w",..},"problems":[".."]}, the keys named as the settings
+    // file names them; a problem for each line that counts for nothing ("the game does not
+    // take speed=300"), and for keys that cannot be played, as the settings file says it
+    static std::string Options(const SettingsFile::Reading& reading, const std::string& lines);
     // a picture the page copies out of the game's memory: {"width":..,"height":..,"rgba":..},
     // rgba where its RGBA bytes lie, rows top to bottom
     static std::string Picture(const Image& picture);

@@ -1,13 +1,14 @@
 // Everything the page around the browser game may ask of it: plain C functions that the
-// page calls by name between the game's steps, each exported by its EMSCRIPTEN_KEEPALIVE.
+// page calls by name between the game's steps, each exported by its EMSCRIPTEN_KEEPALIVE and
+// listed by that name in PageContract, whence the page learns it.
 // Only the browser build compiles this file. The page's maze editor asks here too, so that
 // its mazes are read and checked by the game's own code.
 #include "app/Game.h"
 #include "app/MazeOffer.h"
 #include "app/PageAnswers.h"
 #include "app/SettingsFile.h"
+#include "core/KeyMap.h"
 #include "core/KeyNames.h"
-#include "core/PadSettings.h"
 #include "level/BlankMaze.h"
 #include "level/Maze.h"
 #include "platform/WebPage.h"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The largest draw of a frame is the quads of one texture: at most one a maze cell (the
 // pellets), the maze picture and the actors having textures of their own. Its vertices fit
@@ -59,11 +61,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_maze_rules() {
     return Answer(PageAnswers::Rules());
 }
 
-// what the page's controls press (see PageAnswers::Controls)
-extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_controls() {
-    return Answer(PageAnswers::Controls(WebPage::KeyNames(), PadSettings::DEAD_ZONE));
-}
-
 // The maze picture the game would draw for a maze's text (see PageAnswers::Picture), its
 // bytes kept until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_maze_picture(const char* text) {
@@ -73,13 +70,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_maze_picture(const char* tex
 }
 
 // How the game plays, as settings lines (steady_power=1, key_up=i, ...), from the next
-// step: every choice the lines leave out back at its default. Why the keys chosen do not
-// count, as the settings file says it; empty when they do.
+// step: every choice the lines leave out or get wrong at its default. What it plays with
+// now, and every problem (see PageAnswers::Options).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_set_options(const char* lines) {
     const SettingsFile::Reading reading = SettingsFile::Parse(lines);
     Game::SetPlaySettings(reading.settings.play);
-    WebPage::SetPauseKey(reading.settings.play.keys.pause);
-    return Answer(reading.keysProblem);
+    return Answer(PageAnswers::Options(reading, lines));
 }
 
 // the game's name of a key of the page's keyboard events (see KeyNames); empty for a key
@@ -105,14 +101,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int travolk_run_steps(int count) {
     return WebPage::RunSteps(count);
 }
 
-// a key held down (down 1) or let go (down 0), as a pad's button is
-extern "C" EMSCRIPTEN_KEEPALIVE void travolk_press_key(const char* name, int down) {
-    WebPage::PressKey(name, down != 0);
+// the key the game takes for an action named as KeyMap names it; 0 for no such action or
+// one the page does not press (quit, fullscreen)
+static int ActionKey(const char* name) {
+    const KeyMap::Action action = KeyMap::Named(name);
+    return action < KeyMap::CHOSEN_COUNT ? KeyMap(Game::GetPlaySettings().keys).Key(action) : 0;
 }
 
-// a key pressed once and held for one step, as a swipe presses it
-extern "C" EMSCRIPTEN_KEEPALIVE void travolk_tap_key(const char* name) {
-    WebPage::TapKey(name);
+// an action's key held down (down 1) or let go (down 0), as a pad's button is
+extern "C" EMSCRIPTEN_KEEPALIVE void travolk_press_action(const char* name, int down) {
+    if (const int key = ActionKey(name)) {
+        WebPage::PressKey(key, down != 0);
+    }
+}
+
+// an action's key pressed once and held for one step, as a swipe presses it
+extern "C" EMSCRIPTEN_KEEPALIVE void travolk_tap_action(const char* name) {
+    if (const int key = ActionKey(name)) {
+        WebPage::TapKey(key);
+    }
 }
 
 // The player looked away: play paused, as the game's pause key pauses it (unless it is
@@ -123,7 +130,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void travolk_pause_game() {
 
 // every key the page can press let go, paused or not, as when the player looks away
 extern "C" EMSCRIPTEN_KEEPALIVE void travolk_release_keys() {
-    WebPage::ReleaseKeys();
+    std::vector<int> keys;
+    for (int action = 0; action < KeyMap::CHOSEN_COUNT; ++action) {
+        keys.push_back(KeyMap(Game::GetPlaySettings().keys).Key(static_cast<KeyMap::Action>(action)));
+    }
+    WebPage::ReleaseKeys(keys);
 }
 
 // the game held still (held 1) while the page holds it (its maze editor open, its graphics

@@ -127,12 +127,13 @@ bool SettingsFile::ParseLine(const std::string& text, Settings& settings,
             return false;
         }
         settings.pad.deadZone = deadZone;
-    } else if (key == "steady_power" || key == "turn_assist") {
+    } else if (key == PlaySettings::STEADY_POWER_SETTING || key == PlaySettings::TURN_ASSIST_SETTING) {
         if (value != "0" && value != "1") {
             return false;
         }
-        (key == "steady_power" ? settings.play.steadyPower : settings.play.turnAssist) = value == "1";
-    } else if (key == "speed") {
+        (key == PlaySettings::STEADY_POWER_SETTING ? settings.play.steadyPower : settings.play.turnAssist) =
+            value == "1";
+    } else if (key == PlaySettings::SPEED_SETTING) {
         const int speed = Options::ParseSpeed(value);
         if (speed == 0) {
             return false;

@@ -6,6 +6,10 @@
 struct PlaySettings {
     static constexpr int MIN_SPEED = 25;
     static constexpr int MAX_SPEED = 100;
+    // the settings file's names of the choices (the keys' are KeyMap::Setting)
+    static constexpr const char* STEADY_POWER_SETTING = "steady_power";
+    static constexpr const char* TURN_ASSIST_SETTING = "turn_assist";
+    static constexpr const char* SPEED_SETTING = "speed";
 
     // the keys of the game's actions, as SDL 1.2 numbers them (a letter's is its character);
     // the arrow keys steer as well, whatever these are

@@ -1,6 +1,7 @@
 // The browser: emscripten's SDL 1.2 over a canvas, OpenGL through WebGL. The browser owns
 // the loop: at each animation frame the game takes the steps its clock says are due, the
 // last of them drawn, and the browser shows that frame when the frame's callback returns.
+#include "platform/PageContract.h"
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
 
@@ -34,18 +35,18 @@ static bool pageHolds = false;
 // count of steps replay the same game.
 static bool clockHeld = false;
 
-// The page learns that the game answers, and may hand it a maze before it starts.
-EM_JS(void, TellPageReady, (), {
-    if (Module.travolkReady) {
-        Module.travolkReady();
+// The page's function of Module for one of the game's calls (PageContract::CALLS), if it
+// has one, with a number.
+EM_JS(void, CallPageFunction, (const char* named, int value), {
+    var call = Module[UTF8ToString(named)];
+    if (call) {
+        call(value);
     }
 });
 
-EM_JS(void, TellPagePaused, (int paused), {
-    if (Module.travolkPaused) {
-        Module.travolkPaused(Boolean(paused));
-    }
-});
+static void CallPage(PageContract::Call call, int value = 0) {
+    CallPageFunction(PageContract::CALLS[call].function, value);
+}
 
 // emscripten's SDL would end the game when the page unloads, with an unload handler. A game
 // with nothing to save on its way out needs none, and one keeps the page out of the
@@ -56,12 +57,6 @@ EM_JS(void, RefuseUnloadHandlers, (), {
             EventTarget.prototype.addEventListener.call(this, type, listener, options);
         }
     };
-});
-
-EM_JS(void, TellPageEnded, (), {
-    if (Module.travolkEnded) {
-        Module.travolkEnded();
-    }
 });
 
 // After the browser gave back the WebGL context it took away, empty: what emscripten's GL
@@ -147,18 +142,19 @@ bool Platform::ReplaceFile(const std::string&, const std::string&, std::string& 
 }
 
 void Platform::GreetPage() {
-    TellPageReady();
+    // the page learns that the game answers, and may hand it a maze before it starts
+    CallPage(PageContract::CALL_READY);
 }
 
 void Platform::TellPaused(bool paused) {
-    TellPagePaused(paused ? 1 : 0);
+    CallPage(PageContract::CALL_PAUSED, paused ? 1 : 0);
 }
 
 static void EndGame() {
     emscripten_cancel_main_loop();
     looping = false;
     game.end();
-    TellPageEnded();
+    CallPage(PageContract::CALL_ENDED);
 }
 
 // a tapped key is let go once a step has read its press

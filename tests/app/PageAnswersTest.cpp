@@ -50,8 +50,21 @@ TEST(PageAnswers, TheRulesAreTheMazesOwn) {
     EXPECT_EQ(MazeCheck::FixedPlaces().back().kind, MazeCheck::PLACE_PEN);
 }
 
-TEST(PageAnswers, TheControlsNameEachPartsKeyAndTheDeadZone) {
-    EXPECT_EQ(PageAnswers::Controls({{"up", "ArrowUp"}, {"pause", "p\""}}, 0.25f),
-              R"({"keys":{"up":"ArrowUp","pause":"p\""},"deadZone":0.25})");
-    EXPECT_EQ(PageAnswers::Controls({}, 0.5f), R"({"keys":{},"deadZone":0.5})");
+// Options the game refuses are answered with what it plays instead, and why: the page shows
+// those, not the options it asked for.
+TEST(PageAnswers, OptionsAreAnsweredWithWhatTheGamePlaysAndEveryProblem) {
+    const struct Case {
+        const char* lines;
+        const char* answer;
+    } cases[] = {
+        {"steady_power=1\nspeed=50\nkey_up=i\nkey_pause=space\n",
+         R"json({"steadyPower":true,"turnAssist":false,"speed":50,"keys":{"up":"i","down":"s","left":"a","right":"d","pause":"space"},"problems":[]})json"},
+        {"turn_assist=1\nspeed=300\nkey_up=s\n",
+         R"json({"steadyPower":false,"turnAssist":true,"speed":100,"keys":{"up":"w","down":"s","left":"a","right":"d","pause":"p"},"problems":["the game does not take speed=300","key_up and key_down share the key s"]})json"},
+        {"key_left=no such key\n",
+         R"json({"steadyPower":false,"turnAssist":false,"speed":100,"keys":{"up":"w","down":"s","left":"a","right":"d","pause":"p"},"problems":["key_left names no key (no such key)"]})json"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PageAnswers::Options(SettingsFile::Parse(c.lines), c.lines), c.answer);
+    }
 }

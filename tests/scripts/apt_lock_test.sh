@@ -9,14 +9,24 @@ WORK=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
 HOLD_SECONDS=8
-python3 - /var/lib/dpkg/lock-frontend "$HOLD_SECONDS" >"$WORK/held" <<'PYTHON' &
-import fcntl, os, struct, sys, time
+# the lock taken by waiting for it, should another package manager hold it now, for at most
+# TAKE_SECONDS
+TAKE_SECONDS=300
+python3 - /var/lib/dpkg/lock-frontend "$HOLD_SECONDS" "$TAKE_SECONDS" >"$WORK/held" <<'PYTHON' &
+import fcntl, os, signal, struct, sys, time
 lock = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o640)
-fcntl.fcntl(lock, fcntl.F_OFD_SETLK, struct.pack("hhqqi", fcntl.F_WRLCK, 0, 0, 0, 0))
+signal.alarm(int(sys.argv[3]))
+fcntl.fcntl(lock, fcntl.F_OFD_SETLKW, struct.pack("hhqqi", fcntl.F_WRLCK, 0, 0, 0, 0))
+signal.alarm(0)
 print("held", flush=True)
 time.sleep(float(sys.argv[2]))
 PYTHON
-until [ -s "$WORK/held" ]; do sleep 0.1; done
+holder=$!
+until [ -s "$WORK/held" ]; do
+    kill -0 "$holder" 2>/dev/null ||
+        { echo "FAIL: could not take the package lock within $TAKE_SECONDS s: another package manager kept it"; exit 1; }
+    sleep 0.1
+done
 
 started=$SECONDS
 travolk_apt_get install -y -qq --no-download coreutils >"$WORK/said"

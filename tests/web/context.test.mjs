@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { sharedBrowser, openGame, waitForLine, until, pauses, loads, hold, step, tryStep, playerAt, savedFrame,
+import { CONTRACT, sharedBrowser, openGame, waitForLine, until, pauses, loads, hold, step, tryStep, playerAt, savedFrame,
     framesDiffer } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-context-"));
@@ -29,7 +29,7 @@ async function restoreContext(page) {
         window.contextLoss.restoreContext();
         return performance.now();
     });
-    await until(page, () => Module._travolk_run_steps(1) === 1);
+    await until(page, (request) => Module["_" + request](1) === 1, CONTRACT.REQUESTS.runSteps);
     return page.evaluate((then) => performance.now() - then, returned);
 }
 

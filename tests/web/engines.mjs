@@ -11,7 +11,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve, assertNoViolations } from "./server.mjs";
-import { SITE, CHROMIUM, gameAddress, playerIn, poll, shown } from "./lib.mjs";
+import { SITE, CHROMIUM, CONTRACT, gameAddress, playerIn, poll, shown } from "./lib.mjs";
 
 const VIEWPORT = { width: 800, height: 600 };
 
@@ -165,7 +165,7 @@ export async function startEngine(name) {
         waitFor: (fn, arg, timeout = 30000) => poll(() => driver.run(fn, arg), timeout, `${name}: ${fn}`),
         // count steps of the game at once (see lib.mjs's step)
         async step(count) {
-            const taken = await driver.run((wanted) => Module._travolk_run_steps(wanted), count);
+            const taken = await driver.run((request, wanted) => Module["_" + request](wanted), CONTRACT.REQUESTS.runSteps, count);
             if (taken !== count) {
                 throw new Error(`${name}: the game took ${taken} of ${count} steps`);
             }

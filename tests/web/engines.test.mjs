@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framesDiffer, desktopReference, dropFile, withoutDecisions, poll, SOURCE, STEP_PX } from "./lib.mjs";
+import { framesDiffer, desktopReference, dropFile, withoutDecisions, poll, SOURCE, STEP_PX, CONTRACT } from "./lib.mjs";
 import { startEngine } from "./engines.mjs";
 
 const ENGINES = (process.env.TRAVOLK_ENGINES ?? "firefox webkit").split(" ").filter((name) => name !== "");
@@ -145,7 +145,7 @@ for (const name of ENGINES) {
             await engine.waitFor(() => /^Paused while the graphics/.test(document.getElementById("away-note").textContent));
             // once the game steps again it draws its frame; the note aside, until the engine's
             // shot of the window shows it gone
-            await engine.waitFor(() => Module._travolk_run_steps(1) === 1);
+            await engine.waitFor((request) => Module["_" + request](1) === 1, CONTRACT.REQUESTS.runSteps);
             await engine.run(() => (document.getElementById("away-note").style.visibility = "hidden"));
             await poll(async () => !framesDiffer(before, await engine.frame(join(work, `${name}-after-loss.png`))), 10000,
                 `${name}: the frame as before the loss`);

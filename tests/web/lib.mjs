@@ -8,8 +8,12 @@ import { serve, assertNoViolations } from "./server.mjs";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 
 export const SITE = process.env.TRAVOLK_SITE;
+// what the page and the game share, as the build wrote it for the page
+export const CONTRACT = await import(pathToFileURL(join(SITE, "contract.js")).href);
+const { REQUESTS } = CONTRACT;
 export const SOURCE = join(import.meta.dirname, "..", "..");
 // the frame's size, as the build wrote it into the page
 const canvasTag = readFileSync(join(SITE, "index.html"), "utf8").match(/<canvas [^>]*width="(\d+)" height="(\d+)"/);
@@ -128,12 +132,12 @@ export const loads = async (page) => (await linesOf(page, "EOF reached")).length
 // the start-up lines without the enemies' random choices (a number a line)
 export const withoutDecisions = (lines) => lines.filter((line) => !/^[0-9]+$/.test(line));
 
-export const stepsTaken = (page) => page.evaluate(() => Module._travolk_steps_taken());
+export const stepsTaken = (page) => page.evaluate((request) => Module["_" + request](), REQUESTS.stepsTaken);
 
 // Count steps of a held game at once, the last drawn; keys pressed before are seen by the
 // first. The steps taken: none while the page holds the game.
 export function tryStep(page, count) {
-    return page.evaluate((wanted) => Module._travolk_run_steps(wanted), count);
+    return page.evaluate((request, wanted) => Module["_" + request](wanted), REQUESTS.runSteps, count);
 }
 
 export async function step(page, count) {
@@ -156,8 +160,14 @@ export function dropFile(name, text) {
     const file = new File([text], name, { type: "text/plain" });
     const transfer = new DataTransfer();
     transfer.items.add(file);
+    // the page reads the file on its own time, and says when its maze is in play
+    const inPlay = new Promise((resolve) => new MutationObserver((changes, observer) => {
+        observer.disconnect();
+        resolve(true);
+    }).observe(document.documentElement, { attributes: true, attributeFilter: ["data-maze-in-play"] }));
     const play = document.getElementById("play");
     play.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    return inPlay;
 }
 
 // The Options dialog opened from the bar, the choices made in it (run in the page's
@@ -191,15 +201,16 @@ export async function endGame(page) {
 }
 
 // What the game says a maze is: { rows, columns, cell, letters, places }.
-export const mazeRules = (page) => page.evaluate(() => JSON.parse(Module.ccall("travolk_maze_rules", "string", [], [])));
+export const mazeRules = (page) => page.evaluate((request) => JSON.parse(Module.ccall(request, "string", [], [])),
+    REQUESTS.mazeRules);
 
 // where the centre of a cell of the maze editor's grid is on the page
 export function cellPoint(page, row, column) {
-    return page.evaluate((cell) => {
-        const { rows, columns } = JSON.parse(Module.ccall("travolk_maze_rules", "string", [], []));
+    return page.evaluate((cell, request) => {
+        const { rows, columns } = JSON.parse(Module.ccall(request, "string", [], []));
         const box = document.getElementById("editor-grid").getBoundingClientRect();
         return { x: box.x + (cell.column + 0.5) * box.width / columns, y: box.y + (cell.row + 0.5) * box.height / rows };
-    }, { row, column });
+    }, { row, column }, REQUESTS.mazeRules);
 }
 
 // A standard gamepad that a test connects, presses and lets go (window.testPad), in place
@@ -300,7 +311,7 @@ export function desktopReference(folder, maze) {
 // frame), both a second; per frame drawn, the WebGL calls and the draw calls among them;
 // and the median script time of an animation frame's callbacks in ms.
 export async function stepsAndFrames(page, ms = 2000) {
-    return page.evaluate((span) => new Promise((resolve) => {
+    return page.evaluate((span, stepsRequest) => new Promise((resolve) => {
         const gl = Module.ctx;
         const counts = {};
         const originals = [];
@@ -323,13 +334,13 @@ export async function stepsAndFrames(page, ms = 2000) {
             callback(time);
             scriptMs.set(time, (scriptMs.get(time) ?? 0) + performance.now() - start);
         });
-        const stepsBefore = Module._travolk_steps_taken();
+        const stepsBefore = Module["_" + stepsRequest]();
         setTimeout(() => {
             for (const name of originals) {
                 delete gl[name];
             }
             window.requestAnimationFrame = animationFrame;
-            const steps = Module._travolk_steps_taken() - stepsBefore;
+            const steps = Module["_" + stepsRequest]() - stepsBefore;
             const frames = counts.clear;
             const calls = Object.values(counts).reduce((sum, count) => sum + count, 0);
             resolve({
@@ -340,5 +351,5 @@ export async function stepsAndFrames(page, ms = 2000) {
                 scriptMs: [...scriptMs.values()].sort((a, b) => a - b)[Math.floor(scriptMs.size / 2)],
             });
         }, span);
-    }), ms);
+    }), ms, REQUESTS.stepsTaken);
 }

@@ -3,7 +3,7 @@
 // seed as the command line's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startBrowser, openGame, waitForLine, until, linesOf, step, stepsTaken } from "./lib.mjs";
+import { startBrowser, openGame, waitForLine, until, linesOf, step, stepsTaken, CONTRACT } from "./lib.mjs";
 
 const statusText = (page) => page.$eval("#status", (status) => (status.hidden ? "" : status.textContent));
 
@@ -76,7 +76,8 @@ test("back after another page returns to the game running, from the back/forward
     await page.goBack();
     assert.equal(await page.evaluate(() => window.restoredFromCache), true, "the page was loaded again");
     // running: it steps on by itself, on the clock
-    await until(page, (before) => Module._travolk_steps_taken() > before + 10, await stepsTaken(page), 5000);
+    await until(page, ({ before, request }) => Module["_" + request]() > before + 10,
+        { before: await stepsTaken(page), request: CONTRACT.REQUESTS.stepsTaken }, 5000);
 });
 
 test("?seed=N plays the same game again and another seed another; a malformed seed is the game's error", async (t) => {
@@ -100,6 +101,6 @@ test("?seed=N plays the same game again and another seed another; a malformed se
     await page.goto(session.base + "?seed=4294967296");
     await page.waitForSelector("#status:not([hidden])");
     await until(page, () => /^The game stopped with an error/.test(document.getElementById("status").textContent));
-    assert.equal(await statusText(page), "The game stopped with an error. Error: --seed needs a whole number from 0 to " +
+    assert.equal(await statusText(page), "The game stopped with an error. " + CONTRACT.ERROR_PREFIX + "--seed needs a whole number from 0 to " +
         "4294967295. Play again starts it afresh.");
 });

@@ -4,7 +4,8 @@
 // choices held for the visit where the browser refuses the page its storage.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { sharedBrowser, openGame, step, hold, playerAt, chooseOptions, dropFile, pauses, until, FRAME } from "./lib.mjs";
+import { sharedBrowser, openGame, step, hold, playerAt, chooseOptions, dropFile, pauses, until, FRAME, CONTRACT }
+    from "./lib.mjs";
 
 const session = sharedBrowser();
 
@@ -35,22 +36,31 @@ test("keys chosen in the dialog steer in place of the letters, the arrows still 
     assert.equal(await chooseOptions(again.page, { keys: { down: "i" } }), "key_up and key_down share the key i");
     await chooseOptions(again.page, { choices: () => document.getElementById("option-default-keys").click() });
     await again.page.close();
+    // options kept that the game refuses: the page shows what the game plays with, and why
+    const refused = await openGame(session, { init: () => localStorage.setItem("travolk-options",
+        JSON.stringify({ speed: 300, keys: { up: "s" } })) });
+    assert.match(await refused.page.$eval("#game-keys", (said) => said.textContent), /^Steer with w, a, s and d/);
+    const shown = await chooseOptions(refused.page, { choices: () => (window.shownSpeed = document.getElementById("option-speed").value) });
+    assert.equal(await refused.page.evaluate(() => window.shownSpeed), String(CONTRACT.DEFAULTS.speed));
+    assert.match(shown, /does not take speed=300; key_up and key_down share the key s/);
+    await refused.page.evaluate(() => localStorage.removeItem("travolk-options"));
+    await refused.page.close();
 });
 
 // the distinct pictures of the player at rest against a wall over 60 steps, read from the
 // frame at each step
 async function playerTints(page, at) {
-    return page.evaluate(({ x, y, height }) => {
+    return page.evaluate(({ x, y, height, request }) => {
         const gl = Module.ctx;
         const seen = new Set();
         for (let i = 0; i < 60; i++) {
-            Module._travolk_run_steps(1);
+            Module["_" + request](1);
             const pixels = new Uint8Array(8 * 8 * 4);
             gl.readPixels(x - 4, height - y - 4, 8, 8, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
             seen.add(pixels.join(","));
         }
         return seen.size;
-    }, { ...at, height: FRAME.height });
+    }, { ...at, height: FRAME.height, request: CONTRACT.REQUESTS.runSteps });
 }
 
 test("a power-up flickers, and shows one steady tint where the browser asks for reduced motion", async () => {
@@ -62,7 +72,8 @@ test("a power-up flickers, and shows one steady tint where the browser asks for 
             .addEventListener("change", () => (window.motionFollowed = true)));
         await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
         // a big pellet left of the player's start, then left until the wall stops it
-        const rows = (await page.evaluate(() => Module.ccall("travolk_current_maze", "string", [], []))).split("\n");
+        const rows = (await page.evaluate((request) => Module.ccall(request, "string", [], []),
+            CONTRACT.REQUESTS.currentMaze)).split("\n");
         rows[23] = rows[23].slice(0, 14) + "B" + rows[23].slice(15);
         await page.evaluate(dropFile, "big-by-the-start", rows.join("\n"));
         await step(page, 2);

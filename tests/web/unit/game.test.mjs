@@ -3,13 +3,19 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+// the page's modules as the build made the site: game.js imports the generated contract
+const fromSite = (module) => import(pathToFileURL(join(process.env.TRAVOLK_SITE, module)).href);
+const { REQUESTS, CALLS, FILES: NAMES } = await fromSite("contract.js");
 
 // A page with a canvas that has WebGL or not, stamped with the game's files, which a fake
 // server hands out; the script the bridge loads, and a promise of the next.
-const FILES = { "travolk.data": new Uint8Array(25).fill(1), "travolk.wasm": new Uint8Array(75).fill(2) };
+const FILES = { [NAMES.data]: new Uint8Array(25).fill(1), [NAMES.code]: new Uint8Array(75).fill(2) };
 const integrity = (bytes) => "sha256-" + createHash("sha256").update(bytes).digest("base64");
 const stamp = (files) => Object.entries(files).map(([file, bytes]) => ({ content: `${file} ${bytes.length} ${integrity(bytes)}` }))
-    .concat({ content: "travolk.js 10 sha256-glue" });
+    .concat({ content: `${NAMES.script} 10 sha256-glue` });
 globalThis.fetch = async (file) => ({ ok: true, body: new Blob([FILES[file]]).stream() });
 const scripts = [];
 let scriptAdded;
@@ -29,14 +35,14 @@ const canvas = (webgl) => ({
     },
 });
 
-const { game, loadGame, startGame, holdGame, checkMaze, mazeRules, mazePicture } = await import("../../../web/game.js");
+const { game, loadGame, startGame, holdGame, checkMaze, mazeRules, mazePicture } = await fromSite("game.js");
 
 // the game's answers, as a fake runtime gives them: JSON texts, and a heap of bytes
 const answers = {
-    travolk_check_maze: '{"playable":false,"taken":false,"findings":[{"row":23,"column":15,"error":true,' +
+    [REQUESTS.checkMaze]: '{"playable":false,"taken":false,"findings":[{"row":23,"column":15,"error":true,' +
         '"text":"a \\"wall\\" here","said":"24:16: error: a \\"wall\\" here"}]}',
-    travolk_maze_picture: '{"width":3,"height":2,"rgba":8}',
-    travolk_maze_rules: '{"rows":2,"columns":3,"cell":1,"letters":{"wall":"X","bit":"D","bigBit":"B","empty":"S"},' +
+    [REQUESTS.mazePicture]: '{"width":3,"height":2,"rgba":8}',
+    [REQUESTS.mazeRules]: '{"rows":2,"columns":3,"cell":1,"letters":{"wall":"X","bit":"D","bigBit":"B","empty":"S"},' +
         '"places":[{"row":1,"column":2,"kind":"pen"}]}',
 };
 const asked = [];
@@ -62,7 +68,7 @@ test("the game's answers come as plain data: a report, the rules asked once, a p
     heap.fill(0);
     assert.deepEqual([picture.width, picture.height], [3, 2]);
     assert.deepEqual([...picture.data], Array.from({ length: 24 }, (_, i) => 8 + i), "not the game's bytes, or not a copy");
-    assert.deepEqual(asked, ["travolk_check_maze", "travolk_maze_rules", "travolk_maze_picture"]);
+    assert.deepEqual(asked, [REQUESTS.checkMaze, REQUESTS.mazeRules, REQUESTS.mazePicture]);
 });
 
 test("the game's life: loading, ready, ended, and a failure that ends it for good", async () => {
@@ -75,8 +81,8 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
     const added = nextScript();
     assert.equal(loadGame(canvas(true), ["--seed", "42"]), null);
     await added;
-    assert.deepEqual(scripts, [["travolk.js", "sha256-glue"]], "the glue loaded without the page's hash");
-    assert.deepEqual(new Uint8Array(globalThis.window.Module.getPreloadedPackage()), FILES["travolk.data"]);
+    assert.deepEqual(scripts, [[NAMES.script, "sha256-glue"]], "the glue loaded without the page's hash");
+    assert.deepEqual(new Uint8Array(globalThis.window.Module.getPreloadedPackage()), FILES[NAMES.data]);
     const loaded = told.splice(0).map(([, percent]) => percent);
     assert.ok(loaded.length === 2 && loaded[0] < 100 && loaded[1] === 100, `loaded ${loaded}`);
 
@@ -95,18 +101,18 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
     for (const byte of new TextEncoder().encode("Loading graphics\n")) {
         runtime.stdout(byte);
     }
-    runtime.travolkReady();
+    runtime[CALLS.ready]();
     assert.deepEqual([game.ready, game.running], [true, true]);
     assert.equal(startGame(), false, "a second game started over the first");
-    runtime.travolkEnded();
+    runtime[CALLS.ended]();
     assert.equal(game.running, false);
     assert.equal(startGame(), true);
-    runtime.travolkReady();
+    runtime[CALLS.ready]();
 
     console.error = () => {};
     errorListeners[0]({ filename: "http://site/editor.js", error: "the page's own" });
     assert.equal(game.failed, false, "an error of the page's stopped the game");
-    errorListeners[0]({ filename: "http://site/travolk.js", error: "a broken step" });
+    errorListeners[0]({ filename: "http://site/" + NAMES.script, error: "a broken step" });
     runtime.onAbort("after the failure");
     assert.deepEqual([game.failed, game.running], [true, false]);
     assert.equal(startGame(), false, "a game started after a failure");
@@ -129,5 +135,5 @@ test("a lost WebGL context: asked back, the game held until it is back, then mad
     canvasListeners.webglcontextrestored({});
     assert.equal(game.held, false);
     assert.deepEqual(told, [[false, true], [true, false]]);
-    assert.deepEqual(asked, ["travolk_hold_game", "travolk_renew_graphics", "travolk_hold_game"]);
+    assert.deepEqual(asked, [REQUESTS.holdGame, REQUESTS.renewGraphics, REQUESTS.holdGame]);
 });

@@ -1,0 +1,56 @@
+// The game's log under the game, shown on request, and the line over the game while it
+// loads or when it cannot run.
+import { game, MIXED_FILES } from "./game.js";
+import { ERROR_PREFIX } from "./contract.js";
+
+const logBox = document.getElementById("log");
+const statusLine = document.getElementById("status");
+const playAgain = document.getElementById("play-again");
+
+// The log shown follows its last line, scrolled once a frame: reading its height for every
+// line would lay the page out again for every line the game writes.
+let logScrollPending = false;
+function scrollLog() {
+    logScrollPending = false;
+    logBox.scrollTop = logBox.scrollHeight;
+}
+
+function logLine(text) {
+    logBox.appendChild(document.createTextNode(text + "\n"));
+    if (!logBox.hidden && !logScrollPending) {
+        logScrollPending = true;
+        requestAnimationFrame(scrollLog);
+    }
+    console.log(text);
+}
+
+// A line over the game while it loads, or when it cannot run; none when empty.
+export function showStatus(text) {
+    statusLine.textContent = text;
+    statusLine.hidden = text === "";
+}
+
+function showLoading(percent) {
+    showStatus(percent === null ? "Loading the game…" : "Loading the game: " + percent + " %");
+}
+
+// a mistake of the page's address (?seed=) is the game's own line; files of two builds are
+// the site's, and a later reload finds it whole
+function showFailure(error) {
+    const mistake = typeof error === "string" && error.startsWith(ERROR_PREFIX) ? error + ". " : "";
+    showStatus(error === MIXED_FILES ? MIXED_FILES + " Play again loads it afresh."
+        : "The game stopped with an error. " + mistake + "Play again starts it afresh.");
+    playAgain.hidden = false;
+}
+
+export function startGameLog() {
+    game.addEventListener("line", (event) => logLine(event.detail));
+    game.addEventListener("loading", (event) => showLoading(event.detail));
+    game.addEventListener("loaded", () => showStatus(""));
+    game.addEventListener("failed", (event) => showFailure(event.detail));
+    document.getElementById("show-log").addEventListener("click", (event) => {
+        logBox.hidden = !logBox.hidden;
+        event.target.setAttribute("aria-pressed", String(!logBox.hidden));
+        scrollLog();
+    });
+}

@@ -1,0 +1,131 @@
+// Mazes for the game: from a file chosen or dropped, from the page's link, or from the
+// editor. Each is offered to the game, which plays it when it is playable; the report says
+// what came of it, and the page's address becomes the share link of the maze handed over.
+import { game, readMaze, offerMaze, mazeRules, currentMaze, startGame } from "./game.js";
+import { encodeMaze, decodeMaze } from "./maze-link.js";
+
+const MAX_MAZE_BYTES = 64 * 1024;
+
+const report = document.getElementById("maze-report");
+const shareLink = document.getElementById("share-link");
+let linkOffered = false;
+let handed = null;   // the text of the last maze handed over and played, or null
+let readInto = null; // while set, a file's maze goes to it (the editor), not to the game
+
+// a line on the page's report line: what came of a maze, or another of the page's notes
+export function sayOnReport(text, bad) {
+    report.textContent = text;
+    report.title = text;
+    report.classList.toggle("bad", Boolean(bad));
+}
+
+function showShareLink(text) {
+    shareLink.href = location.pathname + location.search + encodeMaze(text, mazeRules());
+}
+
+// A new game, when none is running; after a failure, the page afresh.
+export function newGame() {
+    if (game.failed) {
+        location.reload();
+    } else if (startGame()) {
+        document.getElementById("canvas").focus();
+    }
+}
+
+// Hands a maze file's bytes to the game; says what came of it. True when it plays: then
+// the share link and the page's address are the maze's, made from the bytes handed over.
+export function playMaze(bytes, name) {
+    const answer = offerMaze(bytes);
+    const findings = answer.findings.map((finding) => name + ":" + finding.said);
+    const summary = answer.taken ? name + ": playing it"
+        : answer.playable ? name + ": the game could not store it; the game goes on unchanged"
+        : name + ": not playable, the game goes on unchanged";
+    sayOnReport([summary].concat(findings).join("\n"), !answer.taken);
+    for (const line of findings) {
+        console.log(line);
+    }
+    if (answer.taken) {
+        handed = readMaze(bytes);
+        showShareLink(handed);
+        history.replaceState(null, "", shareLink.href);
+        newGame();
+        // the page's own signal that the maze is in play, which its tests wait for
+        document.documentElement.dataset.mazeInPlay = String(Number(document.documentElement.dataset.mazeInPlay ?? 0) + 1);
+    }
+    return answer.taken;
+}
+
+// a maze's text from the editor, played as a file of its own
+export const playText = (text) => playMaze(new TextEncoder().encode(text), "your maze");
+
+// While reader is set (the editor open), a file's maze is read into it as the game reads
+// it, (text, name), instead of played.
+export function readMazesInto(reader) {
+    readInto = reader;
+}
+
+function takeFile(bytes, name) {
+    if (readInto) {
+        readInto(readMaze(bytes), name);
+    } else {
+        playMaze(bytes, name);
+    }
+}
+
+export function offerFile(file) {
+    if (!file) {
+        return;
+    }
+    if (file.size > MAX_MAZE_BYTES) {
+        sayOnReport(file.name + ": " + file.size + " bytes is too large for a maze file (at most " +
+            MAX_MAZE_BYTES + "); the game goes on unchanged", true);
+        return;
+    }
+    if (file.size === 0) {
+        sayOnReport(file.name + ": the file is empty; the game goes on unchanged", true);
+        return;
+    }
+    file.arrayBuffer().then((buffer) => takeFile(new Uint8Array(buffer), file.name),
+        () => sayOnReport(file.name + ": the file cannot be read; the game goes on unchanged", true));
+}
+
+// the maze of the page's link, once, before the first game starts
+function offerLinkedMaze() {
+    if (linkOffered || !location.hash) {
+        return;
+    }
+    linkOffered = true;
+    const maze = decodeMaze(location.hash, mazeRules());
+    if (maze === null) {
+        sayOnReport("The link's maze is damaged; playing the game's own maze", true);
+    } else if (!playMaze(new TextEncoder().encode(maze), "linked maze")) {
+        sayOnReport(report.textContent.replace("the game goes on unchanged", "playing the game's own maze"), true);
+    }
+}
+
+// a file chosen, or dropped on the game or the editor
+function followFiles() {
+    document.getElementById("maze-file").addEventListener("change", (event) => {
+        offerFile(event.target.files[0]);
+        event.target.value = "";
+    });
+    const playArea = document.getElementById("play");
+    playArea.addEventListener("dragover", (event) => {
+        event.preventDefault();
+        playArea.classList.add("dropping");
+    });
+    playArea.addEventListener("dragleave", () => playArea.classList.remove("dropping"));
+    playArea.addEventListener("drop", (event) => {
+        event.preventDefault();
+        playArea.classList.remove("dropping");
+        offerFile(event.dataTransfer.files[0]);
+    });
+}
+
+export function startMazes() {
+    followFiles();
+    game.addEventListener("ready", () => {
+        offerLinkedMaze();
+        showShareLink(handed ?? currentMaze());
+    });
+}

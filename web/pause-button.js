@@ -1,0 +1,19 @@
+// The bar's Pause button, for pointer players (a touch screen has the pad's): it presses the
+// game's pause action and says what it does next.
+import { game, tapAction } from "./game.js";
+
+const button = document.getElementById("bar-pause");
+
+function show() {
+    button.textContent = game.paused ? "Go on" : "Pause";
+    button.setAttribute("aria-pressed", String(game.paused));
+    button.disabled = !game.running;
+}
+
+export function startPauseButton() {
+    button.addEventListener("click", () => tapAction("pause"));
+    for (const type of ["ready", "play", "ended", "failed"]) {
+        game.addEventListener(type, show);
+    }
+    show();
+}
