@@ -166,7 +166,7 @@ static void ReleaseTappedKey() {
 }
 
 // count steps, the last drawn; the steps taken (fewer once the game ends)
-static int RunSteps(int count) {
+static int Steps(int count) {
     const int taken = runner.Run(count, clockHeld, ReleaseTappedKey);
     stepsTaken += taken;
     if (taken < count) {
@@ -177,7 +177,7 @@ static int RunSteps(int count) {
 
 // the game's own clock, so the steps go at its speed
 static void RunAnimationFrame() {
-    RunSteps(stepClock.StepsDue(Timer::Now()));
+    Steps(stepClock.StepsDue(Timer::Now()));
 }
 
 // The browser calls the game at its animation frames only while neither the page nor a
@@ -205,7 +205,7 @@ int WebPage::RunSteps(int count) {
     if (!looping || pageHolds || count < 1) {
         return 0;
     }
-    return RunSteps(count);
+    return Steps(count);
 }
 
 void Platform::RunGame(const GameLoop& loop) {

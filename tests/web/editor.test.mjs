@@ -35,9 +35,10 @@ async function openEditor(page) {
     await page.click("#editor-from-game");
 }
 
-const kept = (page) => page.evaluate(() => localStorage.getItem("travolk-editor-maze"));
+const kept = (page) => page.evaluate(() => JSON.parse(localStorage.getItem("travolk-editor-maze"))?.maze ?? null);
 // a finger's events reach the page after the protocol's call returns
-const keptAs = (page, maze) => until(page, (wanted) => localStorage.getItem("travolk-editor-maze") === wanted, maze);
+const keptAs = (page, maze) => until(page,
+    (wanted) => JSON.parse(localStorage.getItem("travolk-editor-maze"))?.maze === wanted, maze);
 const report = (page) => page.$$eval("#editor-report li", (items) => items.map((item) => item.textContent));
 const disabled = (page, id) => page.$eval(id, (button) => button.disabled);
 
