@@ -1,5 +1,6 @@
-# cmake -DSITE=DIR -DPAGE=FILE -DTEMPLATE=FILE -P SiteStamp.cmake: the site's last step.
-# Writes DIR/index.html from PAGE with the size and hash of each of the game's files, which
+# cmake -DSITE=DIR -DPAGE=FILE -DTEMPLATE=FILE -DGAME_FILES=LIST -P SiteStamp.cmake: the
+# site's last step. Writes DIR/index.html from PAGE with the size and hash of each of the
+# game's files (LIST), which
 # the page holds them to; then DIR/service-worker.js from TEMPLATE with every file of the
 # site it keeps and its hash, which it fetches them by, its cache named from them all.
 
@@ -24,7 +25,9 @@ function(travolk_integrity file variable)
 endfunction()
 
 set(TRAVOLK_GAME_FILES "")
-foreach(file travolk.js travolk.wasm travolk.data)
+list(TRANSFORM GAME_FILES REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
+list(JOIN quoted ", " TRAVOLK_GAME_FILE_NAMES)
+foreach(file IN LISTS GAME_FILES)
     file(SIZE ${SITE}/${file} size)
     travolk_integrity(${SITE}/${file} integrity)
     string(APPEND TRAVOLK_GAME_FILES "<meta name=\"travolk-file\" content=\"${file} ${size} ${integrity}\">\n")

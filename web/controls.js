@@ -4,7 +4,8 @@
 // game gives them, under the same rules as the keyboard.
 import { DEAD_ZONE } from "./contract.js";
 import { directionOf } from "./direction.js";
-import { game, pressAction, tapAction } from "./game.js";
+import { game } from "./game.js";
+import { pressAction, tapAction } from "./game-keys.js";
 
 // a finger that moves this far (CSS px) has swiped
 const SWIPE_PX = 24;

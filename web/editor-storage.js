@@ -61,9 +61,11 @@ function stored() {
     }
 }
 
-// the maze the editor kept, and the one kept before it as its tab knew it; or null
+// the maze the editor kept, or null
 export const keptMaze = () => stored().maze;
-export const keptParent = () => stored().parent;
+
+// the browser's storage as the tabs share a maze through it (see MazeSharing)
+export const sharedMazes = { keep: keepMaze, kept: stored };
 
 // the maze downloaded as SAVED_NAME
 export function saveMaze(text) {

@@ -1,5 +1,6 @@
 // The game's files, fetched for its runtime: its code and data side by side as soon as the
-// page asks, each checked against the page's stamp, then its glue script.
+// page asks, each checked against the page's stamp, then its glue script. game.js hands
+// them to the runtime.
 import { FILES } from "./contract.js";
 import { scriptURL } from "./script-urls.js";
 
@@ -50,15 +51,15 @@ async function download(file, built, count) {
     return bytes;
 }
 
-// The game's data and code fetched side by side and checked against the page's stamp, then
-// its glue (checked by the browser); the game's runtime takes them from Module. Any file
-// of another build stops the game before it reads it: fail(why). progress(percent) as the
-// bytes come.
-export function fetchGame(progress, fail) {
+// The game's data and code fetched side by side and checked against the page's stamp:
+// { code, data } (promises of their bytes, or of an error when a file is another build's),
+// and loadScript(failed), which adds its glue (checked by the browser) once the runtime may
+// take the others. Throws MIXED_FILES when the page's stamp lacks a file. progress(percent)
+// as the bytes come.
+export function fetchGameFiles(progress) {
     const built = builtFiles();
     if (!Object.values(FILES).every((file) => built.has(file))) {
-        fail(MIXED_FILES);
-        return;
+        throw MIXED_FILES;
     }
     const total = built.get(FILES.data).size + built.get(FILES.code).size;
     let received = 0;
@@ -66,20 +67,15 @@ export function fetchGame(progress, fail) {
         received += bytes;
         progress(Math.min(100, Math.floor(100 * received / total)));
     };
-    const code = download(FILES.code, built.get(FILES.code), count);
-    code.catch(fail);
-    window.Module.instantiateWasm = (imports, receive) => {
-        code.then((bytes) => WebAssembly.instantiate(bytes, imports))
-            .then(({ instance, module }) => receive(instance, module), fail);
-        return {};
+    return {
+        code: download(FILES.code, built.get(FILES.code), count),
+        data: download(FILES.data, built.get(FILES.data), count),
+        loadScript(failed) {
+            const script = document.createElement("script");
+            script.src = scriptURL(FILES.script);
+            script.integrity = built.get(FILES.script).integrity;
+            script.addEventListener("error", () => failed(MIXED_FILES));
+            document.body.appendChild(script);
+        },
     };
-    download(FILES.data, built.get(FILES.data), count).then((data) => {
-        window.Module.getPreloadedPackage = () => data;
-        const script = document.createElement("script");
-        script.src = scriptURL(FILES.script);
-        script.integrity = built.get(FILES.script).integrity;
-        script.addEventListener("error", () => fail(MIXED_FILES));
-        document.body.appendChild(script);
-    }, fail);
 }
-

@@ -3,7 +3,8 @@
 // chose; the game takes them as its settings file's lines, checks them by its own rules and
 // answers with what it plays with, which is what the page shows.
 import { CHOSEN_ACTIONS, ACTIONS, DEFAULTS, SETTINGS } from "./contract.js";
-import { game, setOptions } from "./game.js";
+import { game } from "./game.js";
+import { setOptions } from "./game-keys.js";
 
 const STORAGE_KEY = "travolk-options";
 // steady: null until the player chooses, the browser's reduced motion deciding meanwhile

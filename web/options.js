@@ -3,7 +3,8 @@
 // says whether it takes it. The dialog and the game's key description show what the game
 // plays with.
 import { DEFAULTS, SPEED } from "./contract.js";
-import { game, keyName, holdGame } from "./game.js";
+import { game, holdGame } from "./game.js";
+import { keyName } from "./game-keys.js";
 import { store, steady, choose, tryKeys } from "./option-store.js";
 
 const NOT_KEPT = "This browser does not keep options for this page: they hold until it closes.";

@@ -1,6 +1,7 @@
 // The bar's Pause button, for pointer players (a touch screen has the pad's): it presses the
 // game's pause action and says what it does next.
-import { game, tapAction } from "./game.js";
+import { game } from "./game.js";
+import { tapAction } from "./game-keys.js";
 
 const button = document.getElementById("bar-pause");
 

@@ -2,7 +2,9 @@
 // the page's own Trusted Types policy, named "travolk" there: this is that policy, and it
 // makes one only of the game's own scripts. Where a browser has no Trusted Types, the same
 // check gives back the plain address.
-const GAME_SCRIPTS = new Set(["travolk.js", "service-worker.js"]);
+import { FILES } from "./contract.js";
+
+const GAME_SCRIPTS = new Set([FILES.script, "service-worker.js"]);
 
 function gameScript(url) {
     if (!GAME_SCRIPTS.has(url)) {

@@ -218,7 +218,7 @@ bool SettingsFile::Save(const std::string& path, const WindowSettings& before, c
         return false;
     }
     std::string reason;
-    if (!Platform::ReplaceFile(path, Edit(text, Changes(before, now, !there)), reason)) {
+    if (!Platform::ReplaceContents(path, Edit(text, Changes(before, now, !there)), reason)) {
         Log::Error("Could not write settings file " + path + (reason.empty() ? "" : " (" + reason + ")"));
         return false;
     }

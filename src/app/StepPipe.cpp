@@ -32,5 +32,5 @@ void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
 // put in place whole, so a reader never sees half a number
 void StepPipe::TellTaken(const std::string& path, unsigned long taken) {
     std::string reason;
-    Platform::ReplaceFile(path + ".taken", std::to_string(taken) + "\n", reason);
+    Platform::ReplaceContents(path + ".taken", std::to_string(taken) + "\n", reason);
 }

@@ -43,7 +43,7 @@ public:
     // at every moment: written beside it under a name of this process's, synced, given the
     // old file's mode and renamed into place. False when it cannot, the rename's reason in
     // reason (empty when the writing failed); nothing is left beside it.
-    static bool ReplaceFile(const std::string& path, const std::string& text, std::string& reason);
+    static bool ReplaceContents(const std::string& path, const std::string& text, std::string& reason);
 
     // loop
     // runs the game's steps at its pace until it ends, then its ending; on a desktop it

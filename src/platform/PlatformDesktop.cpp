@@ -30,7 +30,7 @@ static fs::path FileItself(const fs::path& path) {
     return file;
 }
 
-bool Platform::ReplaceFile(const std::string& path, const std::string& text, std::string& reason) {
+bool Platform::ReplaceContents(const std::string& path, const std::string& text, std::string& reason) {
     const fs::path target = FileItself(path);
     std::error_code error;
     fs::create_directories(target.parent_path(), error);

@@ -136,7 +136,7 @@ bool Platform::WriteSynced(const std::string&, const std::string&) {
     return false;
 }
 
-bool Platform::ReplaceFile(const std::string&, const std::string&, std::string& reason) {
+bool Platform::ReplaceContents(const std::string&, const std::string&, std::string& reason) {
     reason.clear();
     return false;
 }

@@ -8,7 +8,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { startBrowser, until, SITE, SOURCE } from "./lib.mjs";
+import { startBrowser, until, SITE, SOURCE, CONTRACT } from "./lib.mjs";
 
 const SECOND_SITE = process.env.TRAVOLK_SECOND_SITE;
 const GAME_FILES = /^\/travolk\.(js|wasm|data)$/;
@@ -32,11 +32,11 @@ async function shown(page) {
     await until(page, () => document.getElementById("log").textContent.includes("Game initialization successful") ||
         !document.getElementById("status").hidden && !/^Loading/.test(document.getElementById("status").textContent),
     undefined, 30000);
-    const seen = await page.evaluate(() => ({
+    const seen = await page.evaluate((data) => ({
         status: document.getElementById("status").hidden ? "" : document.getElementById("status").textContent,
-        stamp: /travolk\.data \d+ (\S+)/.exec(document.querySelector('meta[name="travolk-file"][content^="travolk.data"]').content)[1],
+        stamp: document.querySelector(`meta[name="travolk-file"][content^="${data} "]`).content.split(" ")[2],
         maze: window.Module?.calledRun ? Module.FS.readFile("/res/txt/map", { encoding: "utf8" }) : null,
-    }));
+    }), CONTRACT.FILES.data);
     if (seen.status.includes("two versions of the site")) {
         return "updating";
     }

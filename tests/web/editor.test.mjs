@@ -383,11 +383,11 @@ test("storage refused, blocked or full: the game plays, the editor edits, says s
     }
 });
 
-// Two tabs of the page, each with the editor open: a stroke in one is taken into the other,
-// side by side, when the editor is opened again after missing strokes, and when it comes
-// during a stroke there; none is lost. The first stroke asks the browser to keep the page's
-// storage; a maze evicted between visits is said once.
-test("two tabs, one maze: no stroke of either is lost", async () => {
+// Two tabs of the page, each with the editor open: a stroke in one is taken into the other
+// through the browser's storage (the cases of sharing are the model's, tested in node). The
+// first stroke asks the browser to keep the page's storage; a maze evicted between visits is
+// said once.
+test("two tabs, one maze: each takes the other's strokes", async () => {
     const countPersist = () => {
         window.persistAsked = 0;
         navigator.storage.persist = async () => ++window.persistAsked > 0;
@@ -402,17 +402,11 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
     await (await front(two.page)).click("#edit");
     await two.page.waitForSelector("#editor:not([hidden])");
     const strokes = [];
-    // a wall painted in a tab, by a click, or begun and ended apart
-    const paint = async (page, [row, column], { begin = true, end = true } = {}) => {
+    // a wall painted in a tab, by a click
+    const paint = async (page, [row, column]) => {
         await front(page);
         const point = await cellPoint(page, row, column);
-        if (begin) {
-            await page.mouse.move(point.x, point.y);
-            await page.mouse.down();
-        }
-        if (end) {
-            await page.mouse.up();
-        }
+        await page.mouse.click(point.x, point.y);
         strokes.push([row, column]);
     };
     const allKept = (how) => keptAs(one.page, painted(strokes, "X"))
@@ -424,35 +418,6 @@ test("two tabs, one maze: no stroke of either is lost", async () => {
     await paint(one.page, [1, 5]);
     await allKept("side by side");
     assert.equal(await one.page.evaluate(() => window.persistAsked), 1, "persistent storage asked for once");
-
-    await (await front(two.page)).click("#edit");
-    await two.page.waitForSelector("#editor", { hidden: true });
-    await paint(one.page, [1, 7]);
-    await paint(one.page, [1, 8]);
-    // the closed editor missed both strokes, and the tab's storage has the second
-    await keptAs(two.page, painted(strokes, "X"));
-    await (await front(two.page)).click("#edit");
-    await allKept("reopened");
-    await paint(two.page, [1, 9]);
-
-    await paint(one.page, [1, 11], { end: false });
-    await paint(two.page, [1, 13]);
-    await two.page.$eval("#editor-note", (note) => (note.textContent = ""));
-    await paint(one.page, [1, 11], { begin: false });
-    await allKept("painted at once");
-    // undo takes back a tab's own stroke, and another's taken in, in every tab: the other
-    // tab's stroke taken in first, or undo would take it back as the newer step
-    await until(two.page, () => document.getElementById("editor-note").textContent !== "");
-    await paint(two.page, [1, 15]);
-    await (await front(two.page)).click("#undo");
-    strokes.pop();
-    await allKept("its own stroke undone");
-    await two.page.$eval("#editor-note", (note) => (note.textContent = ""));
-    await paint(one.page, [1, 17]);
-    await until(two.page, () => document.getElementById("editor-note").textContent !== "");
-    await (await front(two.page)).click("#undo");
-    strokes.pop();
-    await allKept("another's stroke undone");
 
     await two.page.close();
     await (await front(one.page)).evaluate(() => localStorage.clear());

@@ -86,8 +86,8 @@ for (const name of ENGINES) {
             await engine.press("Escape");
             await engine.waitFor(() => !document.getElementById("options").open);
             const start = await engine.playerAt();
-            await engine.hold("w");
-            assert.deepEqual(await engine.playerAt(), start, "w moved the player");
+            await engine.hold(CONTRACT.DEFAULTS.keys.up);
+            assert.deepEqual(await engine.playerAt(), start, "the default up key moved the player");
             await engine.hold("i");
             assert.ok((await engine.playerAt()).y < start.y, "i did not move the player up");
             await engine.run(() => localStorage.removeItem("travolk-options"));

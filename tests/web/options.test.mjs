@@ -20,29 +20,33 @@ async function moved(page, key) {
 test("keys chosen in the dialog steer in place of the letters, the arrows still do, and a new visit keeps them", async () => {
     const first = await openGame(session);
     assert.equal(await chooseOptions(first.page, { keys: { up: "i" } }), "");
+    const { left, down, right, pause } = CONTRACT.DEFAULTS.keys;
     assert.equal(await first.page.$eval("#game-keys", (said) => said.textContent),
-        "Steer with i, a, s and d, or the arrow keys; p pauses and goes on; Escape ends the game.");
+        `Steer with i, ${left}, ${down} and ${right}, or the arrow keys; ${pause} pauses and goes on; Escape ends the game.`);
     await first.page.close();
     for (const visit of ["chosen", "kept"]) {
         const { page, errors } = await openGame(session);
         // from its start the player stands still until a key steers it, and up is open
-        for (const [key, dx, dy] of [["w", 0, 0], ["i", 0, -1], ["ArrowDown", 0, 1]]) {
+        for (const [key, dx, dy] of [[CONTRACT.DEFAULTS.keys.up, 0, 0], ["i", 0, -1], ["ArrowDown", 0, 1]]) {
             assert.deepEqual(await moved(page, key), { dx, dy }, `${visit}: ${key}`);
         }
         assert.deepEqual(errors, []);
         await page.close();
     }
     const again = await openGame(session);
-    assert.equal(await chooseOptions(again.page, { keys: { down: "i" } }), "key_up and key_down share the key i");
+    const settings = CONTRACT.SETTINGS.keys;
+    assert.equal(await chooseOptions(again.page, { keys: { down: "i" } }), `${settings.up} and ${settings.down} share the key i`);
     await chooseOptions(again.page, { choices: () => document.getElementById("option-default-keys").click() });
     await again.page.close();
     // options kept that the game refuses: the page shows what the game plays with, and why
-    const refused = await openGame(session, { init: () => localStorage.setItem("travolk-options",
-        JSON.stringify({ speed: 300, keys: { up: "s" } })) });
-    assert.match(await refused.page.$eval("#game-keys", (said) => said.textContent), /^Steer with w, a, s and d/);
+    const stored = JSON.stringify({ speed: 300, keys: { up: down } });
+    const refused = await openGame(session, { init: `localStorage.setItem("travolk-options", ${JSON.stringify(stored)})` });
+    assert.ok((await refused.page.$eval("#game-keys", (said) => said.textContent))
+        .startsWith(`Steer with ${CONTRACT.DEFAULTS.keys.up}, ${left}, ${down} and ${right}`));
     const shown = await chooseOptions(refused.page, { choices: () => (window.shownSpeed = document.getElementById("option-speed").value) });
     assert.equal(await refused.page.evaluate(() => window.shownSpeed), String(CONTRACT.DEFAULTS.speed));
-    assert.match(shown, /does not take speed=300; key_up and key_down share the key s/);
+    assert.ok(shown.includes(`does not take ${CONTRACT.SETTINGS.speed}=300; ${settings.up} and ${settings.down} share the key ${down}`),
+        shown);
     await refused.page.evaluate(() => localStorage.removeItem("travolk-options"));
     await refused.page.close();
 });

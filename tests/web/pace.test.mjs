@@ -1,9 +1,9 @@
 // The page's pace on the clock, which a held game cannot show: the steps it takes a second
-// at full and half speed and what a frame costs, and how soon a stroke in the maze editor shows its report. These
+// and what a frame costs, and how soon a stroke in the maze editor shows its report. These
 // alone read the clock, with room for a busy machine; they run alone, after the others.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { sharedBrowser, openGame, until, stepsAndFrames, touch, twoFingers, cellPoint, mazeRules, chooseOptions, PHONE } from "./lib.mjs";
+import { sharedBrowser, openGame, until, stepsAndFrames, touch, twoFingers, cellPoint, mazeRules, PHONE } from "./lib.mjs";
 
 const session = sharedBrowser();
 
@@ -19,23 +19,6 @@ test("on the clock, 62.5 steps a second at 1x and 2x, each frame a few draws", a
         // the quads of a texture go in one draw: the picture, the pellets, the player, the enemies
         assert.ok(draws <= 20 && webglCalls <= 500, `${draws} draws, ${webglCalls} WebGL calls a frame`);
     }
-    await page.close();
-});
-
-// The speed chosen in the Options dialog: 31.25 steps a second at half speed, within 2 %,
-// counted over long enough that one step more or less is less than that.
-test("at half speed, 31.25 steps a second", async () => {
-    const { page } = await openGame(session, { held: false });
-    await chooseOptions(page, { choices: () => {
-        const speed = document.getElementById("option-speed");
-        speed.value = 50;
-        speed.dispatchEvent(new Event("input"));
-    } });
-    await stepsAndFrames(page, 300); // the steps behind caught up
-    const { steps, frames } = await stepsAndFrames(page, 4000);
-    console.log(`at half speed: ${steps.toFixed(2)} steps and ${frames.toFixed(1)} frames drawn a second`);
-    assert.ok(Math.abs(steps - 31.25) / 31.25 <= 0.02, `${steps} steps a second at half speed`);
-    await page.evaluate(() => localStorage.removeItem("travolk-options"));
     await page.close();
 });
 

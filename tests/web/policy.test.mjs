@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { CspEvaluator } from "csp_evaluator/dist/evaluator.js";
 import { CspParser } from "csp_evaluator/dist/parser.js";
 import { Severity } from "csp_evaluator/dist/finding.js";
-import { sharedBrowser, openGame, SITE } from "./lib.mjs";
+import { sharedBrowser, openGame, SITE, CONTRACT } from "./lib.mjs";
 
 const policy = readFileSync(join(SITE, "index.html"), "utf8")
     .match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
@@ -19,7 +19,7 @@ test("a script put into the page does not run, nor code or addresses it makes", 
     const { page, errors } = await openGame(session);
     assert.equal(await page.evaluate(() => window.injected), undefined, "the inline script ran");
     // what an injected script would do next, and what the page's policy answers
-    const attempts = await page.evaluate(async () => {
+    const attempts = await page.evaluate(async (gameScript) => {
         const { scriptURL } = await import("/script-urls.js");
         const tries = {
             "eval": () => eval("1"),
@@ -28,7 +28,7 @@ test("a script put into the page does not run, nor code or addresses it makes", 
             "markup as a string": () => { document.body.innerHTML = "<p>elsewhere</p>"; },
             "a policy of its own": () => trustedTypes.createPolicy("elsewhere", { createScriptURL: (url) => url }),
             "another address through the page's policy": () => scriptURL("elsewhere.js"),
-            "the game's address through the page's policy": () => trustedTypes.isScriptURL(scriptURL("travolk.js")),
+            "the game's address through the page's policy": () => trustedTypes.isScriptURL(scriptURL(gameScript)),
         };
         return Object.fromEntries(Object.entries(tries).map(([name, attempt]) => {
             try {
@@ -37,7 +37,7 @@ test("a script put into the page does not run, nor code or addresses it makes", 
                 return [name, `refused: ${error.name}`];
             }
         }));
-    });
+    }, CONTRACT.FILES.script);
     assert.deepEqual(attempts, {
         "eval": "refused: EvalError",
         "new Function": "refused: EvalError",
@@ -78,7 +78,7 @@ test("csp_evaluator finds no severe weakness in the policy, nor in the README's 
 
 test("the shipped scripts make no code at run time", () => {
     const scripts = readdirSync(SITE).filter((file) => file.endsWith(".js"));
-    assert.ok(scripts.includes("travolk.js"));
+    assert.ok(scripts.includes(CONTRACT.FILES.script));
     for (const script of scripts) {
         const text = readFileSync(join(SITE, script), "utf8");
         assert.doesNotMatch(text, /\beval\s*\(|\bnew\s+Function\s*\(|\bFunction\s*\(\s*["'`]/, script);

@@ -16,7 +16,8 @@ globalThis.localStorage = {
     },
 };
 globalThis.document = { cookie: "" };
-const { keepMaze, keptMaze, keptParent } = await import("../../../web/editor-storage.js");
+const { keepMaze, keptMaze, sharedMazes } = await import("../../../web/editor-storage.js");
+const keptParent = () => sharedMazes.kept().parent;
 
 test("the maze and its parent stay one pair when the storage is full", () => {
     assert.equal(keepMaze("A".repeat(20), "P"), true);

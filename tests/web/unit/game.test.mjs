@@ -35,7 +35,8 @@ const canvas = (webgl) => ({
     },
 });
 
-const { game, loadGame, startGame, holdGame, checkMaze, mazeRules, mazePicture } = await fromSite("game.js");
+const { game, loadGame, startGame, holdGame } = await fromSite("game.js");
+const { checkMaze, mazeRules, mazePicture } = await fromSite("game-mazes.js");
 
 // the game's answers, as a fake runtime gives them: JSON texts, and a heap of bytes
 const answers = {
