@@ -1,6 +1,8 @@
 // What the game finds in the editor's maze: a list in which each finding is a button to its
 // cell, and above it a line of their count. On a touch screen the two are a sheet: the
 // count always shows, and a tap on it opens or closes the list.
+import { checkMaze } from "./game-mazes.js";
+
 export class FindingList {
     // list: the list's element; summary: the count's button; sheet: what holds both;
     // choose(row, column): a finding's cell chosen (from 0)
@@ -16,6 +18,14 @@ export class FindingList {
     open(opened) {
         this.summary.setAttribute("aria-expanded", String(opened));
         this.sheet.classList.toggle("open", opened);
+    }
+
+    // The game's check of a maze's text, listed: { playable, findings, findingAt (the
+    // findings by keyOf(cell)) }.
+    check(text, keyOf) {
+        const checked = checkMaze(text);
+        this.show(checked.findings);
+        return { ...checked, findingAt: new Map(checked.findings.map((finding) => [keyOf(finding), finding])) };
     }
 
     // the findings of the game's report; the list is written only when they change

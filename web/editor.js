@@ -1,22 +1,19 @@
 // The maze editor: a grid of the maze's cells to paint with a mouse, a finger or the keys,
 // checked by the game after every change, kept in the browser's storage, saved as a file
 // and played at once. While it is open the game is held still and the keys are the editor's.
-// This class holds the editor's state and writes its note and the page's Edit button; the
-// tool bar, the grid, its view and the findings have classes of their own.
+// This class holds the editor's state and the page's Edit button; the tool bar, the grid in
+// its area, the findings, the note and the sharing between tabs have classes of their own.
 import { MazeDraft } from "./maze-draft.js";
 import { game, holdGame } from "./game.js";
-import { blankMaze, checkMaze, currentMaze, mazeRules } from "./game-mazes.js";
+import { blankMaze, currentMaze, mazeRules } from "./game-mazes.js";
 import { playText, readMazesInto } from "./mazes.js";
 import { EditorTools } from "./editor-tools.js";
 import { EditorSurface, touchScreen } from "./editor-surface.js";
 import { FindingList } from "./editor-report.js";
 import { editorKey } from "./editor-keys.js";
-import { SAVED_NAME, followKeptMaze, keepStorage, keptMaze, keptMazeLost, saveMaze, sharedMazes }
-    from "./editor-storage.js";
+import { followKeptMaze, keepStorage, keptMaze, keptMazeLost, saveMaze, sharedMazes } from "./editor-storage.js";
+import { EditorNote } from "./editor-note.js";
 import { MazeSharing } from "./maze-sharing.js";
-
-const NOT_KEPT = "This browser keeps no maze for this page between visits: Save keeps yours as a file.";
-const LOST = "The maze you kept in this browser is gone: the browser cleared this page's storage.";
 
 const element = (id) => document.getElementById(id);
 
@@ -25,7 +22,7 @@ class MazeEditor {
         this.panel = element("editor");
         this.area = element("editor-area");
         this.gridCanvas = element("editor-grid");
-        this.note = element("editor-note");
+        this.note = new EditorNote(element("editor-note"), () => this.save());
         this.editButton = element("edit");
         this.findingList = new FindingList(element("editor-report"), element("editor-summary"), element("editor-side"),
             (row, column) => this.showFinding(row, column));
@@ -41,7 +38,6 @@ class MazeEditor {
         this.draft = null;
         this.findings = [];
         this.findingAt = new Map(); // the findings by cell
-        this.notKeptSaid = false; // the note said once that the browser keeps no maze
         this.sharing = new MazeSharing(sharedMazes); // the maze shared with the page's other tabs
 
         this.surface = new EditorSurface(this.area, this.gridCanvas, {
@@ -83,19 +79,16 @@ class MazeEditor {
 
     // the game's findings, listed, on their cells and deciding Play
     check(text) {
-        const checked = checkMaze(text);
-        this.findings = checked.findings;
-        this.findingAt = new Map(checked.findings.map((finding) => [this.surface.key(finding), finding]));
-        this.findingList.show(checked.findings);
+        const checked = this.findingList.check(text, (cell) => this.surface.key(cell));
+        ({ findings: this.findings, findingAt: this.findingAt } = checked);
         this.tools.showPlayable(checked.playable);
     }
 
     // The maze kept for the next visit and for other tabs, at the end of each stroke (so that
     // another tab takes a stroke whole).
     keep() {
-        if (!this.sharing.keep(this.draft) && !this.notKeptSaid) {
-            this.notKeptSaid = true;
-            this.sayNotKept();
+        if (!this.sharing.keep(this.draft)) {
+            this.note.notKept();
         }
     }
 
@@ -107,22 +100,11 @@ class MazeEditor {
             return;
         }
         if (merged.cells.length > 0) {
-            this.note.textContent = merged.lost.length === 0
-                ? "Changes from another window of this page are in (Undo takes them back)."
-                : `Another window of this page painted ${merged.lost.length} of the cells you had painted: its cells are shown (Undo brings yours back).`;
+            this.note.takenIn(merged.lost);
             this.changed();
         } else if (merged.differs) {
             this.keep();
         }
-    }
-
-    // once a visit: the browser refuses the page its storage, so only a file keeps the maze
-    sayNotKept() {
-        const save = document.createElement("button");
-        save.type = "button";
-        save.textContent = "Save";
-        save.addEventListener("click", () => this.save());
-        this.note.replaceChildren(NOT_KEPT + " ", save);
     }
 
     showHistory() {
@@ -177,13 +159,13 @@ class MazeEditor {
 
     replace(text, said) {
         this.draft.replace(text);
-        this.note.textContent = said;
+        this.note.say(said);
         this.changed();
     }
 
     save() {
         saveMaze(this.draft.text());
-        this.note.textContent = "Saved as " + SAVED_NAME + ": play it with travolk-maze build, or load it here.";
+        this.note.saved();
     }
 
     // The game takes the maze only when its own check passes; then the editor gives way.
@@ -191,7 +173,7 @@ class MazeEditor {
         if (playText(this.draft.text())) {
             this.close();
         } else {
-            this.note.textContent = "The game did not take this maze: see the findings.";
+            this.note.notPlayed();
         }
     }
 
@@ -200,7 +182,7 @@ class MazeEditor {
     open() {
         if (!this.draft) {
             if (keptMazeLost()) {
-                this.note.textContent = LOST;
+                this.note.lost();
             }
             const maze = mazeRules();
             this.draft = new MazeDraft(keptMaze() || currentMaze(), maze.rows, maze.columns);

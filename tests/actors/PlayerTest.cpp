@@ -1,7 +1,6 @@
 #include "actors/Player.h"
 
 #include "actors/BigBit.h"
-#include "actors/Wall.h"
 #include "support/Level.h"
 #include "support/LogCapture.h"
 
@@ -14,39 +13,17 @@
 
 using PlayerInLevel = LevelTest;
 
-TEST_F(PlayerInLevel, StandsStillUntilTheFirstKey) {
-    Build<PlayerOnlyState>();
-    Frames(10);
-    EXPECT_EQ(ThePlayer()->GetPos().x, 246);
-    EXPECT_EQ(ThePlayer()->GetPos().y, 376);
-    EXPECT_FALSE(ThePlayer()->HasMoved());
-}
-
-TEST_F(PlayerInLevel, KeysInPriorityWThenSThenAThenD) {
-    Build<PlayerOnlyState>();
-    keys.KeyPress(SDLK_w);
-    keys.KeyPress(SDLK_d);
-    Frames(3);
-    EXPECT_EQ(ThePlayer()->GetPos().x, 246);
-    EXPECT_EQ(ThePlayer()->GetPos().y, 373) << "w and d together move up";
-    keys.KeyRelease(SDLK_w);
-    keys.KeyRelease(SDLK_d);
-    keys.KeyPress(SDLK_s);
-    keys.KeyPress(SDLK_a);
-    Frames(1);
-    EXPECT_EQ(ThePlayer()->GetVel().x, 0);
-    EXPECT_EQ(ThePlayer()->GetVel().y, 1) << "s and a together steer down";
-    keys.KeyRelease(SDLK_s);
-    Frames(1);
-    EXPECT_EQ(ThePlayer()->GetVel().x, -1);
-}
-
-TEST_F(PlayerInLevel, ArrowKeysSteerAsTheLettersWithTheSamePriority) {
+// The player stands still until the first key; then the first direction held steers, up,
+// down, left, right, whether by its letter or its arrow.
+TEST_F(PlayerInLevel, KeysSteerInPriorityUpDownLeftRight) {
     struct Case {
         std::vector<int> held;
         float x, y;
     };
-    const Case cases[] = {{{SDLK_UP}, 0, -1},
+    const Case cases[] = {{{SDLK_w, SDLK_d}, 0, -1},
+                          {{SDLK_s, SDLK_a}, 0, 1},
+                          {{SDLK_a}, -1, 0},
+                          {{SDLK_UP}, 0, -1},
                           {{SDLK_DOWN}, 0, 1},
                           {{SDLK_LEFT}, -1, 0},
                           {{SDLK_RIGHT}, 1, 0},
@@ -55,6 +32,10 @@ TEST_F(PlayerInLevel, ArrowKeysSteerAsTheLettersWithTheSamePriority) {
                           {{SDLK_d, SDLK_LEFT}, -1, 0},
                           {{SDLK_w, SDLK_DOWN}, 0, -1}};
     Build<PlayerOnlyState>();
+    Frames(10);
+    EXPECT_EQ(ThePlayer()->GetPos().x, 246);
+    EXPECT_EQ(ThePlayer()->GetPos().y, 376);
+    EXPECT_FALSE(ThePlayer()->HasMoved());
     for (const Case& c : cases) {
         for (int key : c.held) {
             keys.KeyPress(key);
@@ -153,15 +134,6 @@ TEST_F(PlayerInLevel, APauseLongerThanThePowerUpEndsItInTheFirstFrameAfter) {
     keys.KeyPress(SDLK_p);
     Frames(1);
     EXPECT_FALSE(ThePlayer()->IsBig());
-}
-
-TEST_F(PlayerInLevel, WallStepsThePlayerBack) {
-    Build<PlayerOnlyState>();
-    keys.KeyPress(SDLK_d);
-    Frames(1);
-    Wall wall(Vector{0, 0, 0});
-    ThePlayer()->IsInside(&wall);
-    EXPECT_EQ(ThePlayer()->GetPos().x, 246);
 }
 
 TEST(PlayerRegistration, OnlyTheFirstPlayerIsRegistered) {

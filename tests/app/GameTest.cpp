@@ -71,38 +71,26 @@ protected:
     FakeClock clock;
 };
 
-TEST_F(Driver, KeysArriveAfterTheUpdateOfTheirFrame) {
-    PushKey(SDL_KEYDOWN, SDLK_a);
-    Game::RunDesktopStep();
-    // the key was read after the update, so the snapshot taken at its end lacks it
-    EXPECT_FALSE(Current()->Snapshot()->IsPressed('a'));
-    Game::RunDesktopStep();
-    EXPECT_TRUE(Current()->Snapshot()->IsPressed('a'));
-    PushKey(SDL_KEYUP, SDLK_a);
-    Game::RunDesktopStep();
-    Game::RunDesktopStep();
-    EXPECT_FALSE(Current()->Snapshot()->IsPressed('a'));
-    EXPECT_EQ(journal, (Lines{"events", "update", "draw", "events", "update", "draw", "events", "update",
-                              "draw", "events", "update", "draw"}));
-}
-
-// a pad's hat is read where a key is: after the update of its frame, before the next
-TEST_F(Driver, APadsHatArrivesInTheStepOfAKeyPress) {
+// A key and a pad's hat are read after the update of their frame, before the next: the
+// snapshot taken at its end lacks them.
+TEST_F(Driver, KeysAndAPadsHatArriveAfterTheUpdateOfTheirFrame) {
     SDL_Event hat = {};
     hat.type = SDL_JOYHATMOTION;
     hat.jhat.value = SDL_HAT_LEFT;
     SDL_PushEvent(&hat);
     PushKey(SDL_KEYDOWN, SDLK_a);
     Game::RunDesktopStep();
-    EXPECT_FALSE(Current()->Snapshot()->IsPressed(SDLK_LEFT));
+    EXPECT_FALSE(Current()->Snapshot()->IsPressed('a') || Current()->Snapshot()->IsPressed(SDLK_LEFT));
     Game::RunDesktopStep();
-    EXPECT_TRUE(Current()->Snapshot()->IsPressed(SDLK_LEFT));
-    EXPECT_TRUE(Current()->Snapshot()->IsPressed('a'));
+    EXPECT_TRUE(Current()->Snapshot()->IsPressed('a') && Current()->Snapshot()->IsPressed(SDLK_LEFT));
     hat.jhat.value = SDL_HAT_CENTERED;
     SDL_PushEvent(&hat);
+    PushKey(SDL_KEYUP, SDLK_a);
     Game::RunDesktopStep();
     Game::RunDesktopStep();
-    EXPECT_FALSE(Current()->Snapshot()->IsPressed(SDLK_LEFT));
+    EXPECT_FALSE(Current()->Snapshot()->IsPressed('a') || Current()->Snapshot()->IsPressed(SDLK_LEFT));
+    EXPECT_EQ(journal, (Lines{"events", "update", "draw", "events", "update", "draw", "events", "update",
+                              "draw", "events", "update", "draw"}));
 }
 
 TEST_F(Driver, EscapeEndsTheLoopAfterItsFrame) {
@@ -124,6 +112,7 @@ TEST_F(Driver, QuitEventFinishesItsFrameAndStops) {
     EXPECT_TRUE(Current()->Snapshot()->IsReleased('d'));
 }
 
+// Restart replaces the state at the end of the frame, once; DoRestart at once.
 TEST_F(Driver, RestartHappensAtTheEndOfTheFrameOnce) {
     const int first = Current()->serial;
     Current()->script = [&] {
@@ -138,6 +127,10 @@ TEST_F(Driver, RestartHappensAtTheEndOfTheFrameOnce) {
     EXPECT_EQ(Count(log.Lines(), "Deleting Objects"), 1);
     Game::RunDesktopStep();
     EXPECT_EQ(Count(journal, "initialize"), 1) << "the request was cleared with the replacement";
+    const int second = Current()->serial;
+    Game::DoRestart();
+    EXPECT_NE(Current()->serial, second) << "DoRestart replaces the state at once";
+    EXPECT_EQ(Count(journal, "initialize"), 2);
 }
 
 TEST_F(Driver, RestartInTheFrameOfAQuitStillBuildsTheNewState) {
@@ -153,13 +146,6 @@ TEST_F(Driver, FramesPerSecondIsZeroBeforeTheFirstFrameAndAtMost62_5After) {
     Game::RunDesktopStep();
     EXPECT_GT(Game::GetFPS(), 0.0f);
     EXPECT_LE(Game::GetFPS(), 62.5f);
-}
-
-TEST_F(Driver, DoRestartReplacesTheStateAtOnce) {
-    const int first = Current()->serial;
-    Game::DoRestart();
-    EXPECT_NE(Current()->serial, first);
-    EXPECT_EQ(journal, (Lines{"initialize"}));
 }
 
 TEST(DriverPacing, AFrameLastsAtLeast16Milliseconds) {

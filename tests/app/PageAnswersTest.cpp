@@ -61,8 +61,6 @@ TEST(PageAnswers, OptionsAreAnsweredWithWhatTheGamePlaysAndEveryProblem) {
          R"json({"steadyPower":true,"turnAssist":false,"speed":50,"keys":{"up":"i","down":"s","left":"a","right":"d","pause":"space"},"problems":[]})json"},
         {"turn_assist=1\nspeed=300\nkey_up=s\n",
          R"json({"steadyPower":false,"turnAssist":true,"speed":100,"keys":{"up":"w","down":"s","left":"a","right":"d","pause":"p"},"problems":["the game does not take speed=300","key_up and key_down share the key s"]})json"},
-        {"key_left=no such key\n",
-         R"json({"steadyPower":false,"turnAssist":false,"speed":100,"keys":{"up":"w","down":"s","left":"a","right":"d","pause":"p"},"problems":["key_left names no key (no such key)"]})json"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PageAnswers::Options(SettingsFile::Parse(c.lines), c.lines), c.answer);

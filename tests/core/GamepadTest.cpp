@@ -146,6 +146,17 @@ TEST(Gamepad, TheControllerLayoutsDpadAndTheSettings) {
     chosen.Handle(Button(9, true));
     chosen.Handle(Axis(1, -0.3f));
     EXPECT_EQ(Held(keys), "UP");
+    chosen.Handle(Button(9, false));
+
+    // the pause button presses the pause key in force, and lets go of the one it pressed
+    PlaySettings spaced;
+    spaced.keys.pause = SDLK_SPACE;
+    Gamepad paused(&keys, &spaced, PadSettings(), false);
+    paused.Handle(Button(Gamepad::RAW_START, true));
+    spaced.keys.pause = SDLK_p;
+    EXPECT_TRUE(keys.IsPressed(SDLK_SPACE));
+    paused.Handle(Button(Gamepad::RAW_START, false));
+    EXPECT_FALSE(keys.IsPressed(SDLK_SPACE));
 
     // a key the keyboard holds is the keyboard's while no pad touches it
     Keyboard own;

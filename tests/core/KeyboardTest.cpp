@@ -3,41 +3,47 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-TEST(Keyboard, NewTableHasEveryKeyUp) {
+// A new table has every key up; a key goes down and up again alone; a copy keeps the keys
+// of its moment.
+TEST(Keyboard, PressReleaseAndASnapshot) {
     Keyboard keys;
-    for (int key = 0; key < 128; ++key) {
-        EXPECT_FALSE(keys.IsPressed(static_cast<char>(key))) << key;
-        EXPECT_TRUE(keys.IsReleased(static_cast<char>(key))) << key;
+    for (int key = 0; key < Keyboard::KEY_COUNT; ++key) {
+        EXPECT_FALSE(keys.IsPressed(key)) << key;
+        EXPECT_TRUE(keys.IsReleased(key)) << key;
     }
-    EXPECT_FALSE(keys.Shift());
-    EXPECT_FALSE(keys.Ctrl());
-    EXPECT_FALSE(keys.Alt());
-}
-
-TEST(Keyboard, PressAndReleaseAKey) {
-    Keyboard keys;
+    EXPECT_FALSE(keys.Shift() || keys.Ctrl() || keys.Alt());
     keys.KeyPress(SDLK_p);
     EXPECT_TRUE(keys.IsPressed('p'));
     EXPECT_FALSE(keys.IsReleased('p'));
     EXPECT_FALSE(keys.IsPressed('q'));
+    const Keyboard snapshot(keys);
     keys.KeyRelease(SDLK_p);
+    keys.KeyPress(SDLK_d);
     EXPECT_FALSE(keys.IsPressed('p'));
+    EXPECT_TRUE(snapshot.IsPressed('p'));
+    EXPECT_FALSE(snapshot.IsPressed('d'));
 }
 
 // Outside the table a write would land beyond the array (the sanitizer build would see it)
-// or in a neighbouring entry (the queries below would see it).
+// or in a neighbouring entry (the queries below would see it); the bytes above 127, which
+// arrive negative where char is signed, read as up with every key down.
 TEST(Keyboard, SymbolsOutsideTheTableChangeNothing) {
     Keyboard keys;
     for (int key : {322, 323, 1000, -1, -200}) {
         keys.KeyPress(key);
     }
-    for (int key = 0; key < 128; ++key) {
-        EXPECT_FALSE(keys.IsPressed(static_cast<char>(key))) << key;
+    for (int key = 0; key < Keyboard::KEY_COUNT; ++key) {
+        EXPECT_FALSE(keys.IsPressed(key)) << key;
     }
-    EXPECT_FALSE(keys.Shift() || keys.Ctrl() || keys.Alt());
-    keys.KeyPress(SDLK_EURO); // the last entry is still in the table
-    keys.KeyRelease(SDLK_EURO);
-    keys.KeyRelease(-1);
+    for (int key = 0; key < Keyboard::KEY_COUNT; ++key) {
+        keys.KeyPress(key);
+    }
+    for (int byte = 128; byte < 256; ++byte) {
+        EXPECT_FALSE(keys.IsPressed(static_cast<char>(byte))) << byte;
+        EXPECT_TRUE(keys.IsReleased(static_cast<char>(byte))) << byte;
+    }
+    keys.KeyRelease(SDLK_EURO); // the last entry is still in the table
+    EXPECT_FALSE(keys.IsPressed(SDLK_EURO));
 }
 
 // An SDL that numbers keys otherwise (the browser's: scan code + 1024 for keys without a
@@ -72,18 +78,6 @@ TEST(Keyboard, AnotherNumberingFindsTheSdl12Entries) {
     }
 }
 
-TEST(Keyboard, BytesAbove127ReadAsUp) {
-    Keyboard keys;
-    for (int key = 0; key < Keyboard::KEY_COUNT; ++key) {
-        keys.KeyPress(key);
-    }
-    for (int byte = 128; byte < 256; ++byte) {
-        const char key = static_cast<char>(byte);
-        EXPECT_FALSE(keys.IsPressed(key)) << byte;
-        EXPECT_TRUE(keys.IsReleased(key)) << byte;
-    }
-}
-
 TEST(Keyboard, ModifiersEitherSide) {
     struct Case {
         int left;
@@ -103,14 +97,4 @@ TEST(Keyboard, ModifiersEitherSide) {
         keys.KeyRelease(c.right);
         EXPECT_FALSE((keys.*c.query)());
     }
-}
-
-TEST(Keyboard, CopyIsASnapshot) {
-    Keyboard live;
-    live.KeyPress(SDLK_w);
-    Keyboard snapshot(live);
-    live.KeyRelease(SDLK_w);
-    live.KeyPress(SDLK_d);
-    EXPECT_TRUE(snapshot.IsPressed('w'));
-    EXPECT_FALSE(snapshot.IsPressed('d'));
 }

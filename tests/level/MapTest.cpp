@@ -111,29 +111,32 @@ TEST(MapLoader, FirstAndLastCellCentres) {
     EXPECT_EQ(loaded.objects.back(), "B 440 488");
 }
 
-TEST(MapLoader, ShortLineLeavesTheRestOfItsRowEmpty) {
-    const Loaded loaded = Load("XXXXXXXXXX\nDD\n");
-    EXPECT_EQ(loaded.log, (Lines{"New Line", "New Line", "EOF reached", "Error!"}));
-    Lines expected;
+// Files of other shapes, each with its log and the objects it makes: a short line leaves
+// the rest of its row empty, a long one runs into the next row (whose line end then comes
+// early), blank lines end one row, rows after the 31st are ignored, and an empty file ends
+// at once.
+TEST(MapLoader, LinesOfOtherLengths) {
+    const Lines earlyEnds = {"New Line", "New Line", "EOF reached", "Error!"};
+    Lines shortLine;
     for (int column = 0; column < 10; ++column) {
-        expected.push_back(At("X", 0, column));
+        shortLine.push_back(At("X", 0, column));
     }
-    expected.push_back(At("D", 1, 0));
-    expected.push_back(At("D", 1, 1));
-    EXPECT_EQ(loaded.objects, expected);
-}
-
-TEST(MapLoader, LongLineRunsIntoTheNextRow) {
-    const Loaded loaded = Load(std::string(28, 'S') + "DB\nX\n");
-    // the 29th and 30th bytes start row 1, whose line end then comes early
-    EXPECT_EQ(loaded.log, (Lines{"New Line", "New Line", "EOF reached", "Error!"}));
-    EXPECT_EQ(loaded.objects, (Lines{At("D", 1, 0), At("B", 1, 1), At("X", 2, 0)}));
-}
-
-TEST(MapLoader, EmptyFirstLine) {
-    const Loaded loaded = Load("\n\n\nX\n");
-    EXPECT_EQ(loaded.log, (Lines{"New Line", "New Line", "EOF reached", "Error!"}));
-    EXPECT_EQ(loaded.objects, (Lines{At("X", 1, 0)}));
+    shortLine.insert(shortLine.end(), {At("D", 1, 0), At("D", 1, 1)});
+    const struct {
+        std::string file;
+        Lines log, objects;
+    } cases[] = {
+        {"XXXXXXXXXX\nDD\n", earlyEnds, shortLine},
+        {std::string(28, 'S') + "DB\nX\n", earlyEnds, {At("D", 1, 0), At("B", 1, 1), At("X", 2, 0)}},
+        {"\n\n\nX\n", earlyEnds, {At("X", 1, 0)}},
+        {Grid("\n", 40), {}, GridObjects()},
+        {"", {"Error: unexpected character in map file: \xFF", "EOF reached", "Error!"}, {}},
+    };
+    for (const auto& c : cases) {
+        const Loaded loaded = Load(c.file);
+        EXPECT_EQ(loaded.log, c.log) << c.file;
+        EXPECT_EQ(loaded.objects, c.objects) << c.file;
+    }
 }
 
 TEST(MapLoader, UnexpectedBytesStopTheLoad) {
@@ -161,18 +164,6 @@ TEST(MapLoader, LastRowWithoutLineEnd) {
     expected.push_back(At("X", 30, 0));
     expected.push_back(At("D", 30, 1));
     EXPECT_EQ(loaded.objects, expected);
-}
-
-TEST(MapLoader, RowsAfterTheThirtyFirstAreIgnoredSilently) {
-    const Loaded loaded = Load(Grid("\n", 40));
-    EXPECT_TRUE(loaded.log.empty());
-    EXPECT_EQ(loaded.objects, GridObjects());
-}
-
-TEST(MapLoader, EmptyFile) {
-    const Loaded loaded = Load("");
-    EXPECT_EQ(loaded.log, (Lines{"Error: unexpected character in map file: \xFF", "EOF reached", "Error!"}));
-    EXPECT_TRUE(loaded.objects.empty());
 }
 
 TEST(MapLoader, MissingFile) {

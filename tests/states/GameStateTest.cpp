@@ -108,10 +108,16 @@ TEST_F(Registry, DefaultUpdateRunsItsStepsAndRenewsTheSnapshot) {
     EXPECT_TRUE(state->Snapshot()->IsPressed('p'));
 }
 
+// An empty state writes only its line; one with objects destroys each once, pending removals
+// too, and writes the same line.
 TEST(RegistryDestruction, PendingRemovalsAreDestroyedOnceWithOneLine) {
     Keyboard keys;
     Journal journal;
     LogCapture log;
+    delete new TestState(&keys, nullptr, nullptr, &journal);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Deleting Objects"}));
+    EXPECT_TRUE(journal.empty());
+    log.Clear();
     TestState* state = new TestState(&keys, nullptr, nullptr, &journal);
     Game::SetState(state);
     Probe* pending = new Probe(&journal, "pending");
@@ -125,13 +131,4 @@ TEST(RegistryDestruction, PendingRemovalsAreDestroyedOnceWithOneLine) {
     Game::SetState(nullptr);
     EXPECT_EQ(journal, (Journal{"destroy text", "destroy letter", "destroy pending"}));
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Deleting Objects"}));
-}
-
-TEST(RegistryDestruction, EmptyStateWritesOnlyItsLine) {
-    Keyboard keys;
-    Journal journal;
-    LogCapture log;
-    delete new TestState(&keys, nullptr, nullptr, &journal);
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Deleting Objects"}));
-    EXPECT_TRUE(journal.empty());
 }

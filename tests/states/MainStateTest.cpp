@@ -49,26 +49,6 @@ TEST_F(PlayState, LevelIsBuiltInItsOrder) {
     EXPECT_FALSE(state->IsPaused());
 }
 
-TEST_F(PlayState, PKeyTogglesOnItsPressEdgeOnly) {
-    Build();
-    LogCapture log;
-    keys.KeyPress(SDLK_p);
-    Frames(5);
-    EXPECT_TRUE(state->IsPaused());
-    keys.KeyRelease(SDLK_p);
-    Frames(2);
-    keys.KeyPress(SDLK_p);
-    Frames(3);
-    EXPECT_FALSE(state->IsPaused());
-    Lines pauses;
-    for (const std::string& line : log.Lines()) {
-        if (line.find("ausing") != std::string::npos) {
-            pauses.push_back(line);
-        }
-    }
-    EXPECT_EQ(pauses, (Lines{"Pausing", "Not pausing"}));
-}
-
 TEST_F(PlayState, PauseStopsEverythingButCollisionsAndDrawing) {
     Build();
     keys.KeyPress(SDLK_d);
@@ -91,24 +71,34 @@ TEST_F(PlayState, PauseStopsEverythingButCollisionsAndDrawing) {
     EXPECT_NE(ThePlayer()->GetPos().x, player.x);
 }
 
-// The page's pause when the player looks away: one "Pausing", however often it asks, and
-// the player's p goes on as from a pause of its own.
-TEST_F(PlayState, PausePlayPausesOnceAndPGoesOn) {
+// p held toggles once, on its press edge; the page's pause when the player looks away is
+// one "Pausing", however often it asks, and p goes on as from a pause of its own.
+TEST_F(PlayState, PTogglesOnItsPressEdgeAndThePagesPausePausesOnce) {
     Build();
     LogCapture log;
+    keys.KeyPress(SDLK_p);
+    Frames(5);
+    EXPECT_TRUE(state->IsPaused());
+    keys.KeyRelease(SDLK_p);
+    Frames(2);
+    keys.KeyPress(SDLK_p);
+    Frames(3);
+    keys.KeyRelease(SDLK_p);
+    EXPECT_FALSE(state->IsPaused());
     state->PausePlay();
     state->PausePlay();
     Frames(2);
     EXPECT_TRUE(state->IsPaused());
     keys.KeyPress(SDLK_p);
     Frames(1);
-    keys.KeyRelease(SDLK_p);
-    Frames(1);
     EXPECT_FALSE(state->IsPaused());
-    keys.KeyPress(SDLK_p);
-    Frames(1);
     state->PausePlay();
-    EXPECT_EQ(log.Lines(), (Lines{"Pausing", "Not pausing", "Pausing"}));
+    Lines pauses = log.Lines();
+    pauses.erase(
+        std::remove_if(pauses.begin(), pauses.end(),
+                       [](const std::string& line) { return line.find("ausing") == std::string::npos; }),
+        pauses.end());
+    EXPECT_EQ(pauses, (Lines{"Pausing", "Not pausing", "Pausing", "Not pausing", "Pausing"}));
 }
 
 // The same group (an object and itself) is never paired.

@@ -55,16 +55,13 @@ TEST_F(TextTest, LettersPlacedOneGlyphWidthApart) {
     EXPECT_EQ(state->GetObjects().size(), 4u) << "every letter was handed to the state";
 }
 
-TEST_F(TextTest, EmptyStringMakesNothing) {
-    LogCapture log;
-    Text text(Vector{0, 0, 0}, "", FONT_SANS, 100);
-    EXPECT_TRUE(text.GetLetters().empty());
-    EXPECT_TRUE(state->GetObjects().empty());
-    EXPECT_TRUE(log.Lines().empty());
-}
-
+// An empty string makes nothing; a character without a glyph is left out, with a line.
 TEST_F(TextTest, CharactersWithoutAGlyphAreLeftOut) {
     LogCapture log;
+    const Text empty(Vector{0, 0, 0}, "", FONT_SANS, 100);
+    EXPECT_TRUE(empty.GetLetters().empty());
+    EXPECT_TRUE(state->GetObjects().empty());
+    EXPECT_TRUE(log.Lines().empty());
     Text text(Vector{100, 50, 0}, std::string("A") + '\0' + "B" + static_cast<char>(200) + "C", FONT_SANS,
               100);
     EXPECT_EQ(log.Lines(), (Lines{"Texture error!", "Texture error!"}));
@@ -138,23 +135,22 @@ TEST_F(TextTest, BrightnessRampsOverA204UpdateCycle) {
     EXPECT_GT(text.GetBrightness(), 1.0f) << "the cycle starts again upwards";
 }
 
-TEST_F(TextTest, RemovedTextTakesItsLettersInTheSamePass) {
+// A text removed takes its letters in the same pass; a state destroyed with texts, one of
+// them waiting for removal, destroys each once (AddressSanitizer would see a second time).
+TEST_F(TextTest, ATextsLettersGoWithIt) {
     Text* text = new Text(Vector{10, 10, 0}, "ABC", FONT_SANS, 100);
     state->AddObject(text);
     state->RemoveObjectLater(text);
     state->RemoveDeleted();
     EXPECT_TRUE(state->GetObjects().empty());
     EXPECT_TRUE(state->PendingRemovals().empty());
-}
-
-TEST_F(TextTest, StateDestroyedWithATextDestroysEachOnce) {
     state->AddObject(new Text(Vector{10, 10, 0}, "ABC", FONT_SANS, 100));
     Text* older = new Text(Vector{10, 60, 0}, "XY", FONT_SANS, 100);
     state->AddObject(older);
     state->AddObject(new Text(Vector{10, 90, 0}, "Z", FONT_SANS, 100));
     state->RemoveObjectLater(older);
     LogCapture log;
-    delete state; // AddressSanitizer would see a second destruction
+    delete state;
     state = nullptr;
     EXPECT_EQ(log.Lines(), (Lines{"Deleting Objects"}));
 }

@@ -90,28 +90,23 @@ TEST_F(Renderer, TransparentPixelsLetTheFrameShowThrough) {
     EXPECT_EQ(ReadPixel(53, 50), WHITE);
 }
 
-TEST_F(Renderer, NegativeScaleMirrorsInPlace) {
+// A negative scale mirrors the picture in place; a scale of 2 stretches it about its centre.
+TEST_F(Renderer, ScaleMirrorsAndStretchesAboutTheCentre) {
     // left half red, right half green
-    Sprite sprite(
+    Sprite mirrored(
         Make(Pictures::Surface(20, 10, 4, [](int x, int) { return x < 10 ? 0xFF0000FFu : 0x00FF00FFu; })),
         Vector{100, 100, 0});
-    sprite.SetScale(-1, 1);
-    DrawNow(&sprite);
-    EXPECT_EQ(ReadPixel(92, 100), GREEN);
-    EXPECT_EQ(ReadPixel(107, 100), RED);
-    EXPECT_EQ(ReadPixel(89, 100), BLACK);
-    EXPECT_EQ(ReadPixel(110, 100), BLACK);
-}
-
-TEST_F(Renderer, ScaleStretchesAboutTheCentre) {
-    Sprite sprite(Make(Pictures::Solid(10, 10, 0xFF0000FF)), Vector{100, 100, 0});
-    sprite.SetScale(2, 1);
-    DrawNow(&sprite);
-    EXPECT_EQ(ReadPixel(91, 100), RED);
-    EXPECT_EQ(ReadPixel(108, 100), RED);
-    EXPECT_EQ(ReadPixel(89, 100), BLACK);
-    EXPECT_EQ(ReadPixel(111, 100), BLACK);
-    EXPECT_EQ(ReadPixel(100, 94), BLACK);
+    mirrored.SetScale(-1, 1);
+    DrawNow(&mirrored);
+    Sprite stretched(Make(Pictures::Solid(10, 10, 0xFF0000FF)), Vector{300, 100, 0});
+    stretched.SetScale(2, 1);
+    DrawNow(&stretched);
+    const std::pair<int, uint32_t> row[] = {{89, BLACK},  {92, GREEN}, {107, RED}, {110, BLACK},
+                                            {289, BLACK}, {291, RED},  {308, RED}, {311, BLACK}};
+    for (const auto& [x, colour] : row) {
+        EXPECT_EQ(ReadPixel(x, 100), colour) << x;
+    }
+    EXPECT_EQ(ReadPixel(300, 94), BLACK);
 }
 
 TEST_F(Renderer, Rotation90TurnsTheTopEdgeToTheRight) {

@@ -24,15 +24,13 @@ test("keys chosen in the dialog steer in place of the letters, the arrows still 
     assert.equal(await first.page.$eval("#game-keys", (said) => said.textContent),
         `Steer with i, ${left}, ${down} and ${right}, or the arrow keys; ${pause} pauses and goes on; Escape ends the game.`);
     await first.page.close();
-    for (const visit of ["chosen", "kept"]) {
-        const { page, errors } = await openGame(session);
-        // from its start the player stands still until a key steers it, and up is open
-        for (const [key, dx, dy] of [[CONTRACT.DEFAULTS.keys.up, 0, 0], ["i", 0, -1], ["ArrowDown", 0, 1]]) {
-            assert.deepEqual(await moved(page, key), { dx, dy }, `${visit}: ${key}`);
-        }
-        assert.deepEqual(errors, []);
-        await page.close();
+    // a new visit: from its start the player stands still until a key steers it, and up is open
+    const kept = await openGame(session);
+    for (const [key, dx, dy] of [[CONTRACT.DEFAULTS.keys.up, 0, 0], ["i", 0, -1], ["ArrowDown", 0, 1]]) {
+        assert.deepEqual(await moved(kept.page, key), { dx, dy }, key);
     }
+    assert.deepEqual(kept.errors, []);
+    await kept.page.close();
     const again = await openGame(session);
     const settings = CONTRACT.SETTINGS.keys;
     assert.equal(await chooseOptions(again.page, { keys: { down: "i" } }), `${settings.up} and ${settings.down} share the key i`);

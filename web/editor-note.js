@@ -1,0 +1,51 @@
+// What the editor says under its grid: what came of the last thing done, and once a visit
+// that the browser keeps no maze for the page.
+import { SAVED_NAME } from "./editor-storage.js";
+
+const NOT_KEPT = "This browser keeps no maze for this page between visits: Save keeps yours as a file.";
+
+export class EditorNote {
+    // save(): what the Save button of the note that the browser keeps no maze does
+    constructor(element, save) {
+        this.element = element;
+        this.save = save;
+        this.notKeptSaid = false;
+    }
+
+    say(text) {
+        this.element.textContent = text;
+    }
+
+    // the maze kept between visits is gone
+    lost() {
+        this.say("The maze you kept in this browser is gone: the browser cleared this page's storage.");
+    }
+
+    // once a visit: the browser refuses the page its storage, so only a file keeps the maze
+    notKept() {
+        if (this.notKeptSaid) {
+            return;
+        }
+        this.notKeptSaid = true;
+        const save = document.createElement("button");
+        save.type = "button";
+        save.textContent = "Save";
+        save.addEventListener("click", this.save);
+        this.element.replaceChildren(NOT_KEPT + " ", save);
+    }
+
+    saved() {
+        this.say("Saved as " + SAVED_NAME + ": play it with travolk-maze build, or load it here.");
+    }
+
+    notPlayed() {
+        this.say("The game did not take this maze: see the findings.");
+    }
+
+    // another tab's maze taken in: lost, the cells of this tab's that it painted over
+    takenIn(lost) {
+        this.say(lost.length === 0
+            ? "Changes from another window of this page are in (Undo takes them back)."
+            : `Another window of this page painted ${lost.length} of the cells you had painted: its cells are shown (Undo brings yours back).`);
+    }
+}
