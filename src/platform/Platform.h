@@ -37,7 +37,7 @@ public:
     // a number no other running process has
     static unsigned long ProcessId();
     // the text into the file at path, made anew, and on the disk before it returns; false
-    // when any of it fails
+    // when any of it fails (the desktops', for ReplaceContents; a page writes no file)
     static bool WriteSynced(const std::string& path, const std::string& text);
     // The file at path (through its links, a folder of dotfiles) replaced by the text, whole
     // at every moment: written beside it under a name of this process's, synced, given the

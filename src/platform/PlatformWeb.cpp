@@ -132,10 +132,6 @@ unsigned long Platform::ProcessId() {
 }
 
 // with no settings file, the game writes no file of its own in a page
-bool Platform::WriteSynced(const std::string&, const std::string&) {
-    return false;
-}
-
 bool Platform::ReplaceContents(const std::string&, const std::string&, std::string& reason) {
     reason.clear();
     return false;

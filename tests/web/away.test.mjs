@@ -2,7 +2,7 @@
 // for the player, no key stays held, and the screen is kept on only while the player plays.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { sharedBrowser, openGame, waitForLine, until, pauses, loads, playerAt, hold, step, setPad, stubGamepad } from "./lib.mjs";
+import { sharedBrowser, openGame, waitForLine, until, pauses, loads, playerAt, hold, step, setPad, stubGamepad, PAUSE } from "./lib.mjs";
 
 const session = sharedBrowser();
 
@@ -30,10 +30,10 @@ const noteShown = (page) => page.$eval("#away-note", (note) => !note.hidden);
 // p held down until the page has seen play pause or go on, by the screen lock's story, as
 // a player holds it until the game answers; then let go.
 async function pressPauseUntil(page, lockStory) {
-    await page.keyboard.down("p");
+    await page.keyboard.down(PAUSE);
     await step(page, 2);
     await until(page, (wanted) => window.locks.join(" ") === wanted, lockStory);
-    await page.keyboard.up("p");
+    await page.keyboard.up(PAUSE);
     await step(page, 1);
 }
 
@@ -81,10 +81,10 @@ const HELD_DOWN = {
         await page.keyboard.down("ArrowDown");
         await step(page, 5);
         await lookAway(page);
-        await hold(page, "p");
+        await hold(page, PAUSE);
     },
     "a gamepad's Down while paused": async (page) => {
-        await hold(page, "p");
+        await hold(page, PAUSE);
         await waitForLine(page, "Pausing");
         await setPad(page, () => {
             window.testPad.connected = true;
@@ -96,7 +96,7 @@ const HELD_DOWN = {
             window.testPad.buttons[13].pressed = false;
             window.testPad.connected = false;
         });
-        await hold(page, "p");
+        await hold(page, PAUSE);
     },
 };
 
@@ -124,7 +124,7 @@ test("away: a browser without a screen lock plays as before", async () => {
     });
     assert.equal(await page.evaluate(() => "wakeLock" in navigator), false);
     await lookAway(page);
-    await hold(page, "p");
+    await hold(page, PAUSE);
     await waitForLine(page, "Not pausing");
     assert.deepEqual(errors, []);
     await page.close();

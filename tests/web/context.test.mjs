@@ -8,7 +8,7 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { CONTRACT, sharedBrowser, openGame, waitForLine, until, pauses, loads, hold, step, tryStep, playerAt, savedFrame,
-    framesDiffer } from "./lib.mjs";
+    framesDiffer, PAUSE } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-context-"));
 const session = sharedBrowser();
@@ -81,7 +81,7 @@ test("a lost context comes back: paused with the game's pause, the same frame, t
     assert.deepEqual(await pauses(page), ["Pausing"]);
 
     // the player goes on, from where it stood, in the same maze
-    await hold(page, "p");
+    await hold(page, PAUSE);
     await waitForLine(page, "Not pausing");
     assert.equal(await note(page), "");
     await step(page, 20);

@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "no
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, loads, mazeRules, poll, until, step, tryStep, savedFrame, framesDiffer,
-    desktopReference, PHONE, touch, twoFingers, hold, playerAt, cellPoint, SOURCE } from "./lib.mjs";
+    desktopReference, PHONE, touch, twoFingers, hold, playerAt, cellPoint, SOURCE, PAUSE } from "./lib.mjs";
 import { encodeMaze } from "../../web/maze-link.js";
 
 const TOOL = join(process.env.TRAVOLK_DESKTOP, "tools", "travolk-maze");
@@ -46,12 +46,15 @@ const disabled = (page, id) => page.$eval(id, (button) => button.disabled);
 // file's path.
 async function save(page, folder, button = "#editor-save") {
     const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
     const path = join(folder, "travolk-maze.txt");
     rmSync(path, { force: true });
+    // the browser says when the download is whole
+    let completed = false;
+    cdp.on("Browser.downloadProgress", (event) => (completed ||= event.state === "completed"));
     await page.click(button);
-    // the browser writes the download under another name, then renames it
-    await poll(async () => existsSync(path), 5000, path);
+    await poll(async () => completed && existsSync(path), 5000, path);
+    await cdp.detach();
     return path;
 }
 
@@ -208,7 +211,7 @@ test("mirror paints both halves; New starts a playable maze; a file goes into th
     const crossroads = join(SOURCE, "mazes", "crossroads");
     await (await page.$("#maze-file")).uploadFile(crossroads);
     await keptAs(page, readFileSync(crossroads, "latin1"));
-    await page.keyboard.press("p");
+    await page.keyboard.press(PAUSE);
     assert.equal(await tryStep(page, 30), 0, "the game stepped with the editor open");
     await page.click("#editor-close");
     await page.waitForSelector("#editor", { hidden: true });
@@ -421,13 +424,15 @@ test("two tabs, one maze: each takes the other's strokes", async () => {
 
     await two.page.close();
     await (await front(one.page)).evaluate(() => localStorage.clear());
+    await one.page.close();
     for (const said of [true, false]) {
-        await one.page.reload();
-        await one.page.waitForSelector("#edit:not([disabled])");
-        await one.page.click("#edit");
-        const note = await one.page.$eval("#editor-note", (element) => element.textContent);
+        const visit = await openGame(session);
+        await visit.page.click("#edit");
+        await visit.page.waitForSelector("#editor:not([hidden])");
+        const note = await visit.page.$eval("#editor-note", (element) => element.textContent);
         assert.equal(/^The maze you kept in this browser is gone/.test(note), said, note);
+        assert.deepEqual(visit.errors, []);
+        await visit.page.close();
     }
     assert.deepEqual([...one.errors, ...two.errors], []);
-    await one.page.close();
 });

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { framesDiffer, desktopReference, dropFile, withoutDecisions, poll, SOURCE, STEP_PX, CONTRACT } from "./lib.mjs";
+import { framesDiffer, desktopReference, dropFile, withoutDecisions, poll, SOURCE, STEP_PX, CONTRACT, PAUSE } from "./lib.mjs";
 import { startEngine } from "./engines.mjs";
 
 const ENGINES = (process.env.TRAVOLK_ENGINES ?? "firefox webkit").split(" ").filter((name) => name !== "");
@@ -66,12 +66,12 @@ for (const name of ENGINES) {
             const to = await engine.playerAt();
             assert.equal(to.x - from.x, 60 * STEP_PX, `from ${from.x} to ${to.x} in 60 steps`);
 
-            await engine.hold("p");
+            await engine.hold(PAUSE);
             await engine.waitFor((line) => document.getElementById("log").textContent.split("\n").includes(line), "Pausing");
             const paused = await engine.playerAt();
             await engine.hold("ArrowLeft", 25);
             assert.equal((await engine.playerAt()).x, paused.x, "the player moved while paused");
-            await engine.hold("p");
+            await engine.hold(PAUSE);
             await engine.waitFor((line) => document.getElementById("log").textContent.split("\n").includes(line),
                 "Not pausing");
         });

@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, linesOf, hold, step, endGame, until, playerAt, savedFrame, framesDiffer,
-    desktopReference, withoutDecisions, FRAME, STEP_PX } from "./lib.mjs";
+    desktopReference, withoutDecisions, FRAME, STEP_PX, PAUSE } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-"));
 const session = sharedBrowser();
@@ -47,12 +47,12 @@ test("keys move the player a pixel a step; p pauses; Escape ends, play again sta
     await hold(page, "d", 20);
     assert.ok((await playerAt(page)).x > to.x, "d did not move the player right");
 
-    await hold(page, "p");
+    await hold(page, PAUSE);
     assert.deepEqual(await linesOf(page, "Pausing"), ["Pausing"]);
     const paused = await playerAt(page);
     await hold(page, "d", 30);
     assert.equal((await playerAt(page)).x, paused.x, "the player moved while paused");
-    await hold(page, "p");
+    await hold(page, PAUSE);
     await hold(page, "d", 30);
     assert.ok((await playerAt(page)).x > paused.x, "the player did not move after the pause");
 

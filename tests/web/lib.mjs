@@ -14,6 +14,8 @@ export const SITE = process.env.TRAVOLK_SITE;
 // what the page and the game share, as the build wrote it for the page
 export const CONTRACT = await import(pathToFileURL(join(SITE, "contract.js")).href);
 const { REQUESTS } = CONTRACT;
+// the game's default pause key, a letter, which the page's keyboard names as the game does
+export const PAUSE = CONTRACT.DEFAULTS.keys.pause;
 export const SOURCE = join(import.meta.dirname, "..", "..");
 // the frame's size, as the build wrote it into the page
 const canvasTag = readFileSync(join(SITE, "index.html"), "utf8").match(/<canvas [^>]*width="(\d+)" height="(\d+)"/);
