@@ -87,9 +87,12 @@ TEST_F(PlayerInLevel, EatsABitWhichIsGoneBeforeTheFrameIsDrawn) {
     EXPECT_EQ(Count(TYPE_BIT), bits - 1);
 }
 
+// Another big bit starts the ten seconds again; they end in the first frame past them.
 TEST_F(PlayerInLevel, PowerUpFlickersAndEndsInTheFirstFramePast10Seconds) {
     Build<PlayerOnlyState>();
     BigBit big(Vector{0, 0, 0});
+    ThePlayer()->IsInside(&big);
+    clock.Advance(9000);
     ThePlayer()->IsInside(&big);
     ASSERT_TRUE(ThePlayer()->IsBig());
     srand(99);
@@ -103,22 +106,11 @@ TEST_F(PlayerInLevel, PowerUpFlickersAndEndsInTheFirstFramePast10Seconds) {
     EXPECT_EQ(colour.a, 1.0f);
     clock.Advance(10000);
     Frames(1, 0);
-    EXPECT_TRUE(ThePlayer()->IsBig()) << "at exactly 10000 ms";
+    EXPECT_TRUE(ThePlayer()->IsBig()) << "at exactly 10000 ms after the second big bit";
     Frames(1, 1);
     EXPECT_FALSE(ThePlayer()->IsBig());
     EXPECT_EQ(ThePlayer()->GetColour().r + ThePlayer()->GetColour().g + ThePlayer()->GetColour().b, 3.0f)
         << "white in the frame it ends";
-}
-
-TEST_F(PlayerInLevel, AnotherBigBitStartsTheTenSecondsAgain) {
-    Build<PlayerOnlyState>();
-    BigBit big(Vector{0, 0, 0});
-    ThePlayer()->IsInside(&big);
-    clock.Advance(9000);
-    ThePlayer()->IsInside(&big);
-    clock.Advance(9000);
-    Frames(1, 0);
-    EXPECT_TRUE(ThePlayer()->IsBig());
 }
 
 TEST_F(PlayerInLevel, APauseLongerThanThePowerUpEndsItInTheFirstFrameAfter) {
