@@ -58,14 +58,13 @@ std::string PageAnswers::Rules() {
 
 std::string PageAnswers::Options(const SettingsFile::Reading& reading, const std::string& lines) {
     const PlaySettings& play = reading.settings.play;
-    PlaySettings::Keys keys = play.keys;
     std::string json = "{\"steadyPower\":" + Flag(play.steadyPower) +
                        ",\"turnAssist\":" + Flag(play.turnAssist) + ",\"speed\":" + Number(play.speed) +
                        ",\"keys\":{";
     for (int action = 0; action < KeyMap::CHOSEN_COUNT; ++action) {
         const KeyMap::Action chosen = static_cast<KeyMap::Action>(action);
         json += std::string(action > 0 ? "," : "") + Quote(KeyMap::Name(chosen)) + ":" +
-                Quote(KeyNames::Name(KeyMap::ChosenKey(keys, chosen)));
+                Quote(KeyNames::Name(KeyMap::ChosenKey(play.keys, chosen)));
     }
     std::vector<std::string> problems;
     std::istringstream text(lines);

@@ -3,8 +3,9 @@
 #include "core/KeyNames.h"
 #include "core/Keyboard.h"
 
-// Every action, in the order of the enumeration: its name, what the problems call it, where
-// the chosen keys keep its key (none for the fixed ones) and its fixed key (0 for none), as
+// Every action, in the order of the enumeration: its name, what the problems call it (for a
+// chosen one its settings line's name), where the chosen keys keep its key (none for the
+// fixed ones) and its fixed key (0 for none), as
 // SDL 1.2 numbers keys, the key table's numbering on every platform: the arrows, Escape, F11.
 static const struct {
     const char* name;
@@ -28,7 +29,7 @@ const char* KeyMap::Name(Action action) {
 }
 
 std::string KeyMap::Setting(Action action) {
-    return std::string("key_") + ACTIONS[action].name;
+    return ACTIONS[action].part;
 }
 
 KeyMap::Action KeyMap::Named(const std::string& name) {
@@ -39,18 +40,21 @@ KeyMap::Action KeyMap::Named(const std::string& name) {
     return static_cast<Action>(action);
 }
 
+int KeyMap::ChosenKey(const PlaySettings::Keys& keys, Action action) {
+    return keys.*ACTIONS[action].chosen;
+}
+
 int& KeyMap::ChosenKey(PlaySettings::Keys& keys, Action action) {
     return keys.*ACTIONS[action].chosen;
 }
 
 std::string KeyMap::Problem(const PlaySettings::Keys& keys) {
-    PlaySettings::Keys chosen = keys;
     for (int i = 0; i < CHOSEN_COUNT; ++i) {
-        const int key = ChosenKey(chosen, static_cast<Action>(i));
+        const int key = ChosenKey(keys, static_cast<Action>(i));
         const std::string share = " share the key " + KeyNames::Name(key);
         const std::string both = std::string(ACTIONS[i].part) + " and ";
         for (int j = i + 1; j < CHOSEN_COUNT; ++j) {
-            if (ChosenKey(chosen, static_cast<Action>(j)) == key) {
+            if (ChosenKey(keys, static_cast<Action>(j)) == key) {
                 return both + ACTIONS[j].part + share;
             }
         }

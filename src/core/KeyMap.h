@@ -36,7 +36,8 @@ public:
     static Action Named(const std::string& name);
 
     // choosing
-    // where the keys keep a chosen action's key
+    // a chosen action's key, and where the keys keep it
+    static int ChosenKey(const PlaySettings::Keys& keys, Action action);
     static int& ChosenKey(PlaySettings::Keys& keys, Action action);
     // Why the keys cannot be played ("key_up and key_down share the key s"): two actions on
     // one key, or the fixed key of another action; empty when they can.

@@ -43,10 +43,9 @@ template <size_t N> static std::string Names(const PageContract::Request (&table
 // each chosen action's key, as the settings file names it
 static std::string KeysByAction(const PlaySettings::Keys& keys) {
     Fields fields;
-    PlaySettings::Keys copy = keys;
     for (int action = 0; action < KeyMap::CHOSEN_COUNT; ++action) {
         const KeyMap::Action chosen = static_cast<KeyMap::Action>(action);
-        fields.emplace_back(KeyMap::Name(chosen), Quote(KeyNames::Name(KeyMap::ChosenKey(copy, chosen))));
+        fields.emplace_back(KeyMap::Name(chosen), Quote(KeyNames::Name(KeyMap::ChosenKey(keys, chosen))));
     }
     return Object(fields);
 }
