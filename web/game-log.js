@@ -6,6 +6,8 @@ import { ERROR_PREFIX } from "./contract.js";
 const logBox = document.getElementById("log");
 const statusLine = document.getElementById("status");
 const playAgain = document.getElementById("play-again");
+// the status line's first words, in the page itself: shown with its first paint
+const LOADING = statusLine.textContent;
 
 // The log shown follows its last line, scrolled once a frame: reading its height for every
 // line would lay the page out again for every line the game writes.
@@ -31,7 +33,7 @@ export function showStatus(text) {
 }
 
 function showLoading(percent) {
-    showStatus(percent === null ? "Loading the game…" : "Loading the game: " + percent + " %");
+    showStatus(percent === null ? LOADING : LOADING.replace(/…$/, ": " + percent + " %"));
 }
 
 // a mistake of the page's address (?seed=) is the game's own line; files of two builds are

@@ -46,9 +46,13 @@ function loadingStatus(text) {
 function fetchGame() {
     let files;
     try {
+        // told in tenths: a few layouts of the status line, not one for every network chunk
         files = fetchGameFiles((percent) => {
-            loadedPercent = percent;
-            loadingStatus("loading");
+            const tenths = Math.floor(percent / 10) * 10;
+            if (tenths !== loadedPercent) {
+                loadedPercent = tenths;
+                loadingStatus("loading");
+            }
         });
     } catch (error) {
         fail(error);

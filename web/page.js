@@ -67,5 +67,6 @@ const editor = startEditor();
 const address = new URLSearchParams(location.search);
 const seed = address.get("seed");
 const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
-showStatus(missing ? "Travolk needs " + missing + ", which this browser does not have or has switched off."
-    : "Loading the game…");
+if (missing) {
+    showStatus("Travolk needs " + missing + ", which this browser does not have or has switched off.");
+}
