@@ -1,10 +1,11 @@
 // The maze editor: a grid of the maze's cells to paint with a mouse, a finger or the keys,
 // checked by the game after every change, kept in the browser's storage, saved as a file
 // and played at once. While it is open the game is held still and the keys are the editor's.
-// This class holds the editor's state and the page's Edit button; the tool bar, the grid in
-// its area, the findings, the note and the sharing between tabs have classes of their own.
+// This class holds the editor's state and the Edit button's look (editor-door.js makes the
+// editor at the first Edit); the tool bar, the grid in its area, the findings, the note and
+// the sharing between tabs have classes of their own.
 import { MazeDraft } from "./maze-draft.js";
-import { game, holdGame } from "./game.js";
+import { holdGame } from "./game.js";
 import { blankMaze, currentMaze, mazeRules } from "./game-mazes.js";
 import { playText, readMazesInto } from "./mazes.js";
 import { EditorTools } from "./editor-tools.js";
@@ -46,12 +47,7 @@ class MazeEditor {
             end: () => this.endStroke(),
             cancel: () => this.changed(this.draft.cancelStroke()),
         }, () => ({ draft: this.draft, findingAt: this.findingAt }));
-        this.editButton.addEventListener("click", () => (this.isOpen() ? this.close() : this.open()));
         followKeptMaze(() => this.isOpen() && this.takeIn());
-        // the game answers the editor once its code has loaded
-        game.addEventListener("ready", () => {
-            this.editButton.disabled = false;
-        });
         new ResizeObserver(() => this.isOpen() && this.surface.layOut()).observe(this.area);
     }
 

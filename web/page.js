@@ -4,7 +4,7 @@ import { startGameLog, showStatus } from "./game-log.js";
 import { startStage, fitCanvas, toggleFullscreen, isFullscreenKey } from "./stage.js";
 import { startMazes, newGame } from "./mazes.js";
 import { startControls } from "./controls.js";
-import { startEditor } from "./editor.js";
+import { startEditorDoor, editorOpen, editorKey } from "./editor-door.js";
 import { keepOffline } from "./offline.js";
 import { watchAway } from "./away.js";
 import { Disclosure } from "./disclosure.js";
@@ -34,9 +34,9 @@ window.addEventListener("keydown", (event) => {
     if (event.key === "Escape" && barMenu.close()) {
         event.stopPropagation();
         event.preventDefault();
-    } else if (editor.isOpen()) {
+    } else if (editorOpen()) {
         event.stopPropagation();
-        editor.handleKey(event);
+        editorKey(event);
     } else if (handleOptionsKey(event)) {
         event.stopPropagation();
     } else if (isFullscreenKey(event) || (game.running && (event.key.startsWith("Arrow") || event.key === " "))) {
@@ -47,7 +47,7 @@ window.addEventListener("keydown", (event) => {
     }
 }, true);
 window.addEventListener("keypress", (event) => {
-    if (editor.isOpen() || optionsOpen()) {
+    if (editorOpen() || optionsOpen()) {
         event.stopPropagation();
     }
 }, true);
@@ -60,7 +60,7 @@ startOptions(fitCanvas);
 startPauseButton();
 startControls(fitCanvas);
 watchAway();
-const editor = startEditor();
+startEditorDoor();
 
 // the game, where the browser can run it; ?seed=N seeds it as its --seed does, and
 // ?steps=held leaves its steps to a test
