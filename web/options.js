@@ -51,12 +51,16 @@ function chosen(change) {
 }
 
 // The key pressed while a key button waits: the action's key if the game can see it and
-// takes it; Escape lets the button stop waiting.
+// takes it (which it says only once it has loaded); Escape lets the button stop waiting.
 function takeKey(event) {
     event.preventDefault();
     const button = choosing;
     stopChoosing();
     if (event.key === "Escape") {
+        return;
+    }
+    if (!game.ready) {
+        say("The game names the keys once it has loaded.");
         return;
     }
     const name = keyName(event);
