@@ -4,8 +4,6 @@
 import { FILES } from "./contract.js";
 import { scriptURL } from "./script-urls.js";
 
-export const GAME_SCRIPT = FILES.script;
-
 // what the page says when the game's files are not the ones it was built with: a deploy of a
 // new version, half done, had the server hand out files of two builds
 export const MIXED_FILES = "The game's files came from two versions of the site, which is being updated.";

@@ -10,8 +10,8 @@
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
 // keys in force changed: see keys).
-import { REQUESTS, CALLS, ERROR_PREFIX } from "./contract.js";
-import { fetchGameFiles, GAME_SCRIPT } from "./game-files.js";
+import { REQUESTS, CALLS, ERROR_PREFIX, FILES } from "./contract.js";
+import { fetchGameFiles } from "./game-files.js";
 import { byteLines } from "./byte-lines.js";
 import { makeContext, watchContext } from "./game-context.js";
 import { game } from "./game-state.js";
@@ -20,7 +20,7 @@ export { game };
 export { MIXED_FILES } from "./game-files.js";
 
 // an error in the site's scripts but the game's own is not the game's
-const isPageScript = (file) => /\.js$/.test(file) && !file.endsWith("/" + GAME_SCRIPT);
+const isPageScript = (file) => /\.js$/.test(file) && !file.endsWith("/" + FILES.script);
 
 function fail(error) {
     if (game.failed) {

@@ -35,7 +35,7 @@ export function newGame() {
 
 // Hands a maze file's bytes to the game; says what came of it. True when it plays: then
 // the share link and the page's address are the maze's, made from the bytes handed over.
-export function playMaze(bytes, name) {
+function playMaze(bytes, name) {
     const answer = offerMaze(bytes);
     const findings = answer.findings.map((finding) => name + ":" + finding.said);
     const summary = answer.taken ? name + ": playing it"
@@ -73,7 +73,7 @@ function takeFile(bytes, name) {
     }
 }
 
-export function offerFile(file) {
+function offerFile(file) {
     if (!file) {
         return;
     }

@@ -10,7 +10,7 @@ const STORAGE_KEY = "travolk-options";
 // steady: null until the player chooses, the browser's reduced motion deciding meanwhile
 const CHOSEN_DEFAULTS = { steady: null, assist: DEFAULTS.turnAssist, speed: DEFAULTS.speed, size: "whole",
     keys: DEFAULTS.keys };
-export const KEY_ACTIONS = ACTIONS.slice(0, CHOSEN_ACTIONS);
+const KEY_ACTIONS = ACTIONS.slice(0, CHOSEN_ACTIONS);
 
 const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
 

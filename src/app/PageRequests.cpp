@@ -130,9 +130,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void travolk_pause_game() {
 
 // every key the page can press let go, paused or not, as when the player looks away
 extern "C" EMSCRIPTEN_KEEPALIVE void travolk_release_keys() {
+    const KeyMap map(Game::GetPlaySettings().keys);
     std::vector<int> keys;
     for (int action = 0; action < KeyMap::CHOSEN_COUNT; ++action) {
-        keys.push_back(KeyMap(Game::GetPlaySettings().keys).Key(static_cast<KeyMap::Action>(action)));
+        keys.push_back(map.Key(static_cast<KeyMap::Action>(action)));
     }
     WebPage::ReleaseKeys(keys);
 }

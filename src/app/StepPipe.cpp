@@ -17,14 +17,17 @@ void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
     }
     Timer::HoldClock();
     StepRunner runner(loop.step, loop.stepMs);
+    unsigned long taken = 0;
     bool running = true;
     std::string line;
     while (running && std::getline(pipe, line)) {
         const int count = static_cast<int>(std::min(std::strtol(line.c_str(), nullptr, 10), long{INT_MAX}));
         if (count > 0) {
-            running = runner.Run(count, true) == count;
+            const int stepped = runner.Run(count, true);
+            taken += stepped;
+            running = stepped == count;
         }
-        TellTaken(path, runner.Taken());
+        TellTaken(path, taken);
     }
     loop.end();
 }

@@ -2,14 +2,13 @@
 
 #include "core/Timer.h"
 
-StepRunner::StepRunner(Step step, uint32_t stepMs) : _step(step), _stepMs(stepMs), _taken(0) {}
+StepRunner::StepRunner(Step step, uint32_t stepMs) : _step(step), _stepMs(stepMs) {}
 
 int StepRunner::Run(int count, bool clockHeld, AfterStep afterStep) {
     for (int step = 1; step <= count; ++step) {
         if (!_step(step == count, 0)) {
             return step - 1;
         }
-        ++_taken;
         if (clockHeld) {
             Timer::Advance(_stepMs);
         }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Steps taken in a row, as a browser's animation frame or a test asks for them: the last
-// one drawn, the game's held clock moved on by each, all of them counted.
+// one drawn, the game's held clock moved on by each.
 class StepRunner {
 public:
     // a step of the game, if it still runs (see Platform::GameLoop)
@@ -15,11 +15,8 @@ public:
     // count steps, the last drawn, each followed by afterStep (if any) and, while the clock
     // is held, by a step's time on it; the steps taken: fewer than count once the game ends
     int Run(int count, bool clockHeld, AfterStep afterStep = nullptr);
-    // every step taken so far
-    unsigned long Taken() const { return _taken; }
 
 private:
     Step _step;
     uint32_t _stepMs;
-    unsigned long _taken;
 };
