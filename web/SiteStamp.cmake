@@ -1,8 +1,11 @@
-# cmake -DSITE=DIR -DPAGE=FILE -DTEMPLATE=FILE -DGAME_FILES=LIST -P SiteStamp.cmake: the
-# site's last step. Writes DIR/index.html from PAGE with the size and hash of each of the
-# game's files (LIST), which
-# the page holds them to; then DIR/service-worker.js from TEMPLATE with every file of the
-# site it keeps and its hash, which it fetches them by, its cache named from them all.
+# cmake -DSITE=DIR -DPAGE=FILE -DPAGE_SCRIPT=MODULE -DTEMPLATE=FILE -DGAME_FILES=LIST -P
+# SiteStamp.cmake: the site's last step. Writes DIR/index.html from PAGE with the preloads
+# of the game's files (LIST), their sizes and hashes, which the browser holds them to, and of
+# the modules the page's script (MODULE) imports; then DIR/service-worker.js from TEMPLATE
+# with every file of the site it keeps and its hash, which it fetches them by, its cache
+# named from them all.
+
+cmake_policy(SET CMP0057 NEW)
 
 # "sha256-" and a file's SHA-256 in base64, as a page's integrity is written
 function(travolk_integrity file variable)
@@ -24,13 +27,42 @@ function(travolk_integrity file variable)
     set(${variable} "sha256-${encoded}=" PARENT_SCOPE)
 endfunction()
 
-set(TRAVOLK_GAME_FILES "")
+# The page names what it needs, so that the browser asks for it with the page's first bytes:
+# the game's files, each with its size (for the progress) and the integrity the browser
+# holds it to, and the modules its script imports (the editor's are imported at its first
+# Edit, and left out).
+set(TRAVOLK_PRELOADS "")
 list(TRANSFORM GAME_FILES REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
 list(JOIN quoted ", " TRAVOLK_GAME_FILE_NAMES)
 foreach(file IN LISTS GAME_FILES)
     file(SIZE ${SITE}/${file} size)
     travolk_integrity(${SITE}/${file} integrity)
-    string(APPEND TRAVOLK_GAME_FILES "<meta name=\"travolk-file\" content=\"${file} ${size} ${integrity}\">\n")
+    if(file MATCHES "[.]js$")
+        set(kind "as=\"script\"")
+    else()
+        set(kind "as=\"fetch\" crossorigin")
+    endif()
+    string(APPEND TRAVOLK_PRELOADS
+        "<link rel=\"preload\" href=\"${file}\" ${kind} integrity=\"${integrity}\" data-size=\"${size}\">\n")
+endforeach()
+# the modules a module imports where it starts (import or export ... from "./file.js")
+set(modules ${PAGE_SCRIPT})
+set(index 0)
+list(LENGTH modules count)
+while(index LESS count)
+    list(GET modules ${index} module)
+    file(STRINGS ${SITE}/${module} imports REGEX "^(import|export) .* from \"[.]/[^\"]+\";$")
+    foreach(line IN LISTS imports)
+        string(REGEX REPLACE ".* from \"[.]/([^\"]+)\";$" "\\1" imported "${line}")
+        if(NOT imported IN_LIST modules)
+            list(APPEND modules ${imported})
+        endif()
+    endforeach()
+    math(EXPR index "${index} + 1")
+    list(LENGTH modules count)
+endwhile()
+foreach(module IN LISTS modules)
+    string(APPEND TRAVOLK_PRELOADS "<link rel=\"modulepreload\" href=\"${module}\">\n")
 endforeach()
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
 

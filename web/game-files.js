@@ -1,6 +1,6 @@
-// The game's files, fetched for its runtime: its code and data side by side as soon as the
-// page asks, each checked against the page's stamp, then its glue script. game.js hands
-// them to the runtime.
+// The game's files, fetched for its runtime: the page names them as preloads, so the browser
+// asks for them with the page's first bytes and holds each to its integrity; here the page
+// takes them as they come. game.js hands them to the runtime.
 import { FILES } from "./contract.js";
 import { scriptURL } from "./script-urls.js";
 
@@ -8,52 +8,33 @@ import { scriptURL } from "./script-urls.js";
 // new version, half done, had the server hand out files of two builds
 export const MIXED_FILES = "The game's files came from two versions of the site, which is being updated.";
 
-// The game's files as the page was built with them (its stamp): each file's size and hash.
+// The game's files as the page was built with them (its preloads): each file's size and hash.
 function builtFiles() {
-    return new Map([...document.querySelectorAll('meta[name="travolk-file"]')].map((meta) => {
-        const [file, size, integrity] = meta.content.split(" ");
-        return [file, { size: Number(size), integrity }];
-    }));
+    return new Map([...document.querySelectorAll("link[rel=preload][data-size]")].map((link) =>
+        [link.getAttribute("href"), { size: Number(link.dataset.size), integrity: link.integrity }]));
 }
 
-// True when the bytes are those the hash names. Only a page served securely (https, or
-// this machine) can hash; elsewhere there is no worker to mix builds either.
-async function matches(bytes, integrity) {
-    if (!globalThis.crypto?.subtle) {
-        return true;
-    }
-    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-    return "sha256-" + btoa(String.fromCharCode(...digest)) === integrity;
-}
-
-// A file of the game fetched whole, counting its bytes as they come: its bytes, or an error
-// when it is another build's.
+// A file of the game, its response once the browser has found it whole and the page's
+// (an error when it is another build's); count(bytes) once it has come.
 async function download(file, built, count) {
-    const response = await fetch(file);
+    let response;
+    try {
+        response = await fetch(file, { integrity: built.integrity });
+    } catch (error) {
+        // the browser refuses a file of another hash; offline, any file fails
+        throw navigator.onLine ? MIXED_FILES : error;
+    }
     if (!response.ok) {
         throw new Error(file + ": " + response.status);
     }
-    const chunks = [];
-    for (const reader = response.body.getReader(); ;) {
-        const { done, value } = await reader.read();
-        if (done) {
-            break;
-        }
-        chunks.push(value);
-        count(value.length);
-    }
-    const bytes = await new Blob(chunks).arrayBuffer();
-    if (!(await matches(bytes, built.integrity))) {
-        throw MIXED_FILES;
-    }
-    return bytes;
+    count(built.size);
+    return response;
 }
 
-// The game's data and code fetched side by side and checked against the page's stamp:
-// { code, data } (promises of their bytes, or of an error when a file is another build's),
-// and loadScript(failed), which adds its glue (checked by the browser) once the runtime may
-// take the others. Throws MIXED_FILES when the page's stamp lacks a file. progress(percent)
-// as the bytes come.
+// The game's code and data as their preloads bring them: { code, data } (promises of their
+// responses, or of an error when a file is another build's), and loadScript(failed), which
+// adds its glue (held to its integrity too) once the runtime may take the others. Throws
+// MIXED_FILES when the page names no such file. progress(percent) as the files come.
 export function fetchGameFiles(progress) {
     const built = builtFiles();
     if (!Object.values(FILES).every((file) => built.has(file))) {
@@ -63,7 +44,7 @@ export function fetchGameFiles(progress) {
     let received = 0;
     const count = (bytes) => {
         received += bytes;
-        progress(Math.min(100, Math.floor(100 * received / total)));
+        progress(Math.floor(100 * received / total));
     };
     return {
         code: download(FILES.code, built.get(FILES.code), count),

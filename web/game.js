@@ -5,7 +5,8 @@
 // for plain data. The page calls the game between its steps, never inside one.
 //
 // Events of `game`: "loading" (detail: the percent loaded, or null while unknown), "loaded",
-// "ready" (a game started: it answers requests), "ended" (Escape), "failed" (detail: the
+// "ready" (a game started: it answers requests), "shown" (its first frame has had its turn
+// on the screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
 // error; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
@@ -41,18 +42,15 @@ function loadingStatus(text) {
     }
 }
 
-// The game's files handed to its runtime as they come; any file of another build stops the
-// game before it reads it.
+// The game's files handed to its runtime as they come: its code compiled as the browser
+// hands it over (and taken from the browser's cache of compiled code on a later visit); any
+// file of another build stops the game before it reads it.
 function fetchGame() {
     let files;
     try {
-        // told in tenths: a few layouts of the status line, not one for every network chunk
         files = fetchGameFiles((percent) => {
-            const tenths = Math.floor(percent / 10) * 10;
-            if (tenths !== loadedPercent) {
-                loadedPercent = tenths;
-                loadingStatus("loading");
-            }
+            loadedPercent = percent;
+            loadingStatus("loading");
         });
     } catch (error) {
         fail(error);
@@ -60,11 +58,11 @@ function fetchGame() {
     }
     files.code.catch(fail);
     window.Module.instantiateWasm = (imports, receive) => {
-        files.code.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        files.code.then((response) => WebAssembly.instantiateStreaming(response, imports))
             .then(({ instance, module }) => receive(instance, module), fail);
         return {};
     };
-    files.data.then((data) => {
+    files.data.then((response) => response.arrayBuffer()).then((data) => {
         window.Module.getPreloadedPackage = () => data;
         files.loadScript(fail);
     }, fail);
@@ -131,6 +129,8 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             game.ready = true;
             game.running = true;
             game.tell("ready");
+            // the game's first step runs at the next animation frame, and shows at its end
+            requestAnimationFrame(() => requestAnimationFrame(() => game.tell("shown")));
         },
         [CALLS.ended]: () => {
             game.running = false;

@@ -4,12 +4,12 @@ import { game } from "./game.js";
 // how often a page left open asks whether a new build is out
 const UPDATE_CHECK_MS = 60 * 60 * 1000;
 
-// The site kept for offline play, once the game has loaded (so that the worker's copy does
-// not compete with the first download). A new build's worker waits until the player takes
-// it (the page reloads then), so a page never mixes two builds. It is offered however it is
-// found: waiting already, installing as the page registers, or found later while the game
-// runs. Taken in another tab, it reloads this one only between games; during one, this tab
-// offers the reload instead.
+// The site kept for offline play, once the game's first frame has shown (so that the
+// worker's copy, from the browser's HTTP cache, does not compete with the start-up). A new
+// build's worker waits until the player takes it (the page reloads then), so a page never
+// mixes two builds. It is offered however it is found: waiting already, installing as the
+// page registers, or found later while the game runs. Taken in another tab, it reloads this
+// one only between games; during one, this tab offers the reload instead.
 let offlineAsked = false;
 export function keepOffline() {
     if (offlineAsked || !("serviceWorker" in navigator)) {

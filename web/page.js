@@ -17,9 +17,10 @@ const playAgain = document.getElementById("play-again");
 
 game.addEventListener("ready", () => {
     showStatus("");
-    keepOffline();
     playAgain.hidden = true;
 });
+// the worker's copy of the site waits for the first frame, and takes what the page loaded
+game.addEventListener("shown", keepOffline);
 game.addEventListener("ended", () => {
     playAgain.hidden = false;
     playAgain.focus();

@@ -15,7 +15,7 @@ const GAME_FILES = /^\/travolk\.(js|wasm|data)$/;
 // each build by the maze it ships, and by the data its page names
 const MAZES = new Map([[readFileSync(join(SOURCE, "res", "txt", "map"), "latin1"), "first"],
     [readFileSync(join(SOURCE, "mazes", "crossroads"), "latin1"), "second"]]);
-const dataOf = (site) => /content="travolk\.data \d+ (\S+)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
+const dataOf = (site) => /href="travolk\.data"[^>]* integrity="([^"]+)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
 const STAMPS = new Map([[dataOf(SITE), "first"], [dataOf(SECOND_SITE), "second"]]);
 
 // the deploy's orders: the files the server hands out from the new build while it is under
@@ -34,7 +34,7 @@ async function shown(page) {
     undefined, 30000);
     const seen = await page.evaluate((data) => ({
         status: document.getElementById("status").hidden ? "" : document.getElementById("status").textContent,
-        stamp: document.querySelector(`meta[name="travolk-file"][content^="${data} "]`).content.split(" ")[2],
+        stamp: document.querySelector(`link[rel=preload][href="${data}"]`).integrity,
         maze: window.Module?.calledRun ? Module.FS.readFile("/res/txt/map", { encoding: "utf8" }) : null,
     }), CONTRACT.FILES.data);
     if (seen.status.includes("two versions of the site")) {

@@ -1,6 +1,7 @@
 // A static server for the site, as any web server would host it: text and WebAssembly sent
 // gzipped to a browser that takes it. Every answer is to be checked again before it is used
-// from a cache, as a developer's server should. The folder it serves is server.site, which
+// from a cache, as a developer's server should, and a copy still current is answered with
+// "not modified" (its entity tag). The folder it serves is server.site, which
 // a test may change to serve another build in place; server.siteOf(path), which a test may
 // replace, picks the folder of each file, as a deploy half done serves two builds at once.
 //
@@ -12,6 +13,7 @@ import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import { gzipSync } from "node:zlib";
+import { createHash } from "node:crypto";
 
 // what web servers compress: the pictures and the packed data are left as they are
 const COMPRESSED = new Set([".html", ".js", ".css", ".wasm", ".txt", ".webmanifest"]);
@@ -55,8 +57,13 @@ export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false 
             if (watchPolicy && extname(file) === ".html") {
                 body = Buffer.from(watchedPage(server, body));
             }
+            const tag = `"${createHash("sha256").update(body).digest("base64url")}"`;
             const headers = { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                "Cache-Control": "no-cache", "Vary": "Accept-Encoding" };
+                "Cache-Control": "no-cache", "Vary": "Accept-Encoding", "ETag": tag };
+            if (request.headers["if-none-match"] === tag) {
+                response.writeHead(304, headers);
+                return response.end();
+            }
             const gzip = COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
             if (gzip) {
                 headers["Content-Encoding"] = "gzip";

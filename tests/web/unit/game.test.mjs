@@ -14,9 +14,15 @@ const { REQUESTS, CALLS, FILES: NAMES } = await fromSite("contract.js");
 // server hands out; the script the bridge loads, and a promise of the next.
 const FILES = { [NAMES.data]: new Uint8Array(25).fill(1), [NAMES.code]: new Uint8Array(75).fill(2) };
 const integrity = (bytes) => "sha256-" + createHash("sha256").update(bytes).digest("base64");
-const stamp = (files) => Object.entries(files).map(([file, bytes]) => ({ content: `${file} ${bytes.length} ${integrity(bytes)}` }))
-    .concat({ content: `${NAMES.script} 10 sha256-glue` });
-globalThis.fetch = async (file) => ({ ok: true, body: new Blob([FILES[file]]).stream() });
+const preload = (file, size, hash) => ({ getAttribute: () => file, dataset: { size: String(size) }, integrity: hash });
+const stamp = (files) => Object.entries(files).map(([file, bytes]) => preload(file, bytes.length, integrity(bytes)))
+    .concat(preload(NAMES.script, 10, "sha256-glue"));
+// the browser's fetch, which holds a file to the integrity asked
+globalThis.fetch = async (file, { integrity: asked }) => {
+    assert.equal(asked, integrity(FILES[file]), `${file} fetched without its integrity`);
+    return { ok: true, arrayBuffer: async () => FILES[file].buffer };
+};
+globalThis.requestAnimationFrame = () => {};
 const scripts = [];
 let scriptAdded;
 const nextScript = () => new Promise((resolve) => (scriptAdded = resolve));
