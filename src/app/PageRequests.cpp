@@ -10,22 +10,13 @@
 #include "core/KeyMap.h"
 #include "core/KeyNames.h"
 #include "level/BlankMaze.h"
-#include "level/Maze.h"
 #include "platform/WebPage.h"
-#include "video/QuadBatch.h"
 
 #include <emscripten.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The largest draw of a frame is the quads of one texture: at most one a maze cell (the
-// pellets), the maze picture and the actors having textures of their own. Its vertices fit
-// the buffer the GL emulation keeps for a draw from client-side arrays.
-static_assert(
-    sizeof(QuadBatch::Vertex) * 4 * Maze::ROWS * Maze::COLUMNS <= TRAVOLK_GL_TEMP_BUFFER_BYTES,
-    "a frame's largest draw does not fit the GL emulation's buffer: raise TRAVOLK_GL_TEMP_BUFFER_BYTES");
 
 // the text the page reads from the last call, until the next
 static const char* Answer(const std::string& text) {

@@ -1,4 +1,4 @@
-// The browser: emscripten's SDL 1.2 over a canvas, OpenGL through WebGL. The browser owns
+// The browser: emscripten's SDL 1.2 over a canvas, drawn with WebGL (GpuWebGL.cpp). The browser owns
 // the loop: at each animation frame the game takes the steps its clock says are due, the
 // last of them drawn, and the browser shows that frame when the frame's callback returns.
 #include "platform/PageContract.h"
@@ -59,21 +59,13 @@ EM_JS(void, RefuseUnloadHandlers, (), {
     };
 });
 
-// After the browser gave back the WebGL context it took away, empty: what emscripten's GL
-// emulation made in the old one is made again in it (the shader programs of its fixed
-// functions, its vertex buffers and the quads' index buffer), and the old texture names,
-// whose textures went with the old context, are let go. The game's own textures come
-// back through the game's upload (Game::RenewGraphics).
-EM_JS(void, RenewEmulatedGL, (), {
-    var context = GL.currentContext;
-    GL.textures.fill(null);
-    GLImmediate.rendererCache = GLImmediate.MapTreeLib.create();
-    GLImmediate.currentRenderer = null;
-    GLImmediate.lastRenderer = null;
-    GLImmediate.lastArrayBuffer = null;
-    GLImmediate.lastProgram = null;
-    GLImmediate.lastStride = -1;
-    GL.generateTempBuffers(true, context);
+// After the browser gave back the WebGL context it took away, empty: the names of what the
+// game made in the old one (textures, shaders, buffers) are let go, so that the game makes
+// them again in it (Gpu::Prepare, and its textures through Game::RenewGraphics).
+EM_JS(void, ForgetOldContext, (), {
+    for (var table of [GL.textures, GL.programs, GL.shaders, GL.buffers]) {
+        table.fill(null);
+    }
 });
 
 unsigned WebPage::StepsTaken() {
@@ -109,7 +101,7 @@ void WebPage::ReleaseKeys(const std::vector<int>& symbols) {
 }
 
 void WebPage::RenewContext() {
-    RenewEmulatedGL();
+    ForgetOldContext();
 }
 
 void WebPage::TapKey(int symbol) {

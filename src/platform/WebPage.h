@@ -21,8 +21,8 @@ public:
     static int KeySymbol(int keyCode, int location);
     // the keys let go, as when the player looks away
     static void ReleaseKeys(const std::vector<int>& symbols);
-    // the WebGL context came back empty: what the GL emulation kept in it made again, before
-    // the game makes its own (Game::RenewGraphics)
+    // the WebGL context came back empty: the names of what was made in the old one let go,
+    // before the game makes its graphics again (Game::RenewGraphics)
     static void RenewContext();
     // Under a test: from now on the game steps only when asked (RunSteps), and its time is
     // the steps it takes; for good.

@@ -1,6 +1,6 @@
 #include "video/FrameScaler.h"
 
-#include "platform/OpenGL.h"
+#include "platform/Gpu.h"
 #include "video/PlayArea.h"
 
 Layout FrameScaler::_layout = Layout::Fit(PlayArea::WIDTH, PlayArea::HEIGHT);
@@ -25,33 +25,20 @@ bool FrameScaler::Copies() {
     return _layout.scale >= 1 && (_windowWidth != PlayArea::WIDTH || _windowHeight != PlayArea::HEIGHT);
 }
 
+// the scene comes projected already (Render's batch)
 void FrameScaler::SetSceneViewport() {
     if (_layout.scale >= 1) {
-        glViewport(0, RowFromBottom(0, PlayArea::HEIGHT), PlayArea::WIDTH, PlayArea::HEIGHT);
+        Gpu::SceneViewport(0, RowFromBottom(0, PlayArea::HEIGHT), PlayArea::WIDTH, PlayArea::HEIGHT);
     } else {
-        glViewport(_layout.x, RowFromBottom(_layout.y, _layout.height), _layout.width, _layout.height);
+        Gpu::SceneViewport(_layout.x, RowFromBottom(_layout.y, _layout.height), _layout.width, _layout.height);
     }
-    // the scene comes projected already (Render's batch)
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
 }
 
 // Made again when missing: a new GL context after a mode change starts without it.
 void FrameScaler::MakeFrameTexture() {
-    if (_frame != 0 && glIsTexture(_frame)) {
-        return;
+    if (_frame == 0 || !Gpu::IsTexture(_frame)) {
+        _frame = Gpu::MakeTexture(FRAME_TEXTURE_SIZE, FRAME_TEXTURE_SIZE, 3, nullptr, false);
     }
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    _frame = id;
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TEXTURE_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TEXTURE_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FRAME_TEXTURE_SIZE, FRAME_TEXTURE_SIZE, 0, GL_RGB,
-                 GL_UNSIGNED_BYTE, nullptr);
 }
 
 // The rest of the window is still black from the clear after the last swap; where the
@@ -60,52 +47,27 @@ void FrameScaler::Present() {
     if (!Copies()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, _frame);
     const int sceneBottom = RowFromBottom(0, PlayArea::HEIGHT);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, sceneBottom, PlayArea::WIDTH, PlayArea::HEIGHT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, sceneBottom, PlayArea::WIDTH, PlayArea::HEIGHT);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    Gpu::CopyToTexture(_frame, 0, sceneBottom, PlayArea::WIDTH, PlayArea::HEIGHT);
+    Gpu::ClearArea(0, sceneBottom, PlayArea::WIDTH, PlayArea::HEIGHT);
     DrawEnlarged();
     SetSceneViewport();
 }
 
 // One quad in window pixels counted from the bottom, as the copied rows are.
 void FrameScaler::DrawEnlarged() {
-    glViewport(0, 0, _windowWidth, _windowHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, _windowWidth, 0, _windowHeight, -1, 1);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_BLEND);
     const float right = static_cast<float>(PlayArea::WIDTH) / FRAME_TEXTURE_SIZE;
     const float top = static_cast<float>(PlayArea::HEIGHT) / FRAME_TEXTURE_SIZE;
     const float x0 = static_cast<float>(_layout.x);
     const float y0 = static_cast<float>(RowFromBottom(_layout.y, _layout.height));
     const float x1 = x0 + static_cast<float>(_layout.width);
     const float y1 = y0 + static_cast<float>(_layout.height);
-    glBegin(GL_QUADS);
-    glColor4f(1, 1, 1, 1);
-    glTexCoord2f(0, 0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(right, 0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(right, top);
-    glVertex2f(x1, y1);
-    glTexCoord2f(0, top);
-    glVertex2f(x0, y1);
-    glEnd();
-    glEnable(GL_BLEND);
+    Gpu::DrawCopy(_frame, right, top, x0, y0, x1, y1, _windowWidth, _windowHeight);
 }
 
 void FrameScaler::Release() {
     if (_frame != 0) {
-        GLuint id = _frame;
-        glDeleteTextures(1, &id);
+        Gpu::DeleteTexture(_frame);
         _frame = 0;
     }
 }

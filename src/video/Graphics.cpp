@@ -1,7 +1,7 @@
 #include "video/Graphics.h"
 
 #include "core/Log.h"
-#include "platform/OpenGL.h"
+#include "platform/Gpu.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,18 +88,7 @@ SDL_Surface* Graphics::EnlargeToPowerOfTwo(SDL_Surface* image, int width, int he
 }
 
 void Graphics::Upload(Texture* texture, const Pixels& pixels) {
-    const GLenum format = pixels.bytesPerPixel == 4 ? GL_RGBA : GL_RGB;
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    texture->id = id;
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TEXTURE_CLAMP);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TEXTURE_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width, pixels.height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels.data.data());
+    texture->id = Gpu::MakeTexture(pixels.width, pixels.height, pixels.bytesPerPixel, pixels.data.data(), true);
 }
 
 SDL_Surface* Graphics::LoadImage(std::string name) {
@@ -178,8 +167,7 @@ void Graphics::DeleteTexture(Texture* texture) {
     if (!texture) {
         return;
     }
-    GLuint id = texture->id;
-    glDeleteTextures(1, &id);
+    Gpu::DeleteTexture(texture->id);
     _pixels.erase(texture);
     delete texture;
 }

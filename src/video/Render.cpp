@@ -2,7 +2,7 @@
 
 #include "actors/Entity.h"
 #include "core/Log.h"
-#include "platform/OpenGL.h"
+#include "platform/Gpu.h"
 #include "video/FrameScaler.h"
 #include "video/Texture.h"
 
@@ -28,21 +28,8 @@ void Render::SetViewport(int width, int height) {
     SetRenderState();
 }
 
-// The batch's corners come placed and projected, and its texture coordinates final: the
-// modelview and texture matrices stay as they start.
 void Render::SetRenderState() {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(0, 0, 0, 0);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
+    Gpu::Prepare();
 }
 
 // Where the frame is shown only after the step (the browser), the clear that would follow
@@ -50,7 +37,7 @@ void Render::SetRenderState() {
 void Render::BeginFrame(bool shown) {
     _shown = shown;
     if (_shown && _clearPending) {
-        glClear(GL_COLOR_BUFFER_BIT);
+        Gpu::Clear();
         _clearPending = false;
     }
 }
@@ -65,18 +52,8 @@ void Render::Draw(const Entity* entity, const Transform* view) {
     _batch.Add(*texture, *transform, offset, entity->GetColour(), entity->GetBrightness());
 }
 
-// Each run's arrays start at its own first vertex, so a draw reads only its own quads.
 void Render::Flush() {
-    const std::vector<QuadBatch::Vertex>& vertices = _batch.GetVertices();
-    const GLsizei stride = sizeof(QuadBatch::Vertex);
-    for (const QuadBatch::Run& run : _batch.GetRuns()) {
-        const QuadBatch::Vertex& first = vertices[run.first];
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        glVertexPointer(2, GL_FLOAT, stride, &first.x);
-        glTexCoordPointer(2, GL_FLOAT, stride, &first.u);
-        glColorPointer(4, GL_FLOAT, stride, &first.r);
-        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(run.count));
-    }
+    Gpu::DrawQuads(_batch.GetVertices(), _batch.GetRuns());
     _batch.Clear();
 }
 
@@ -88,7 +65,7 @@ void Render::Refresh() {
     FrameScaler::Present();
     SDL_GL_SwapBuffers();
     if (_swapShowsFrame) {
-        glClear(GL_COLOR_BUFFER_BIT);
+        Gpu::Clear();
     } else {
         _clearPending = true;
     }

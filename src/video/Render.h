@@ -6,7 +6,7 @@
 class Entity;
 struct Transform;
 
-// Draws entities as textured, tinted quads with OpenGL 1.1 on the 448 x 496 logical screen
+// Draws entities as textured, tinted quads on the 448 x 496 logical screen
 // (origin top-left, y downwards); FrameScaler brings the frame into a window of any size.
 // The quads of a frame are collected in drawing order and drawn from vertex arrays, one
 // call for each run of quads that share a texture.
