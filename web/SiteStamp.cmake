@@ -1,7 +1,8 @@
-# cmake -DSITE=DIR -DPAGE=FILE -DPAGE_SCRIPT=MODULE -DTEMPLATE=FILE -DGAME_FILES=LIST -P
-# SiteStamp.cmake: the site's last step. Writes DIR/index.html from PAGE with the preloads
-# of the game's files (LIST), their sizes and hashes, which the browser holds them to, and of
-# the modules the page's script (MODULE) imports; then DIR/service-worker.js from TEMPLATE
+# cmake -DSITE=DIR -DPAGE=FILE -DPAGE_SCRIPT=MODULE -DSTYLE=CSS -DTEMPLATE=FILE
+# -DGAME_FILES=LIST -P SiteStamp.cmake: the site's last step. Writes DIR/index.html from
+# PAGE with its style (CSS) and the style's hash for its policy, and the preloads of the
+# game's files (LIST), their sizes and hashes, which the browser holds them to, and of the
+# modules the page's script (MODULE) imports; then DIR/service-worker.js from TEMPLATE
 # with every file of the site it keeps and its hash, which it fetches them by, its cache
 # named from them all.
 
@@ -64,6 +65,9 @@ endwhile()
 foreach(module IN LISTS modules)
     string(APPEND TRAVOLK_PRELOADS "<link rel=\"modulepreload\" href=\"${module}\">\n")
 endforeach()
+file(READ ${STYLE} style)
+set(TRAVOLK_STYLE "<style>${style}</style>")
+travolk_integrity(${STYLE} TRAVOLK_STYLE_HASH)
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
