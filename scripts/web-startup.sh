@@ -8,4 +8,4 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 "$TRAVOLK_ROOT/scripts/web.sh" --build-only >/dev/null
 (cd "$TRAVOLK_ROOT/tests/web" && npm ci --no-audit --no-fund >/dev/null)
-TRAVOLK_SITE="$TRAVOLK_ROOT/build-web/site" node "$TRAVOLK_ROOT/bench/web-startup.mjs" "$TRAVOLK_ROOT/build-web/site" "${1:-3}"
+TRAVOLK_SITE="$TRAVOLK_ROOT/build-web/site" TRAVOLK_MODULES="$TRAVOLK_ROOT/build-web/game/web/modules" node "$TRAVOLK_ROOT/bench/web-startup.mjs" "$TRAVOLK_ROOT/build-web/site" "${1:-3}"

@@ -11,8 +11,8 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 export const SITE = process.env.TRAVOLK_SITE;
-// what the page and the game share, as the build wrote it for the page
-export const CONTRACT = await import(pathToFileURL(join(SITE, "contract.js")).href);
+// what the page and the game share, as the build wrote it for the page's modules
+export const CONTRACT = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "contract.js")).href);
 const { REQUESTS } = CONTRACT;
 // the game's default pause key, a letter, which the page's keyboard names as the game does
 export const PAUSE = CONTRACT.DEFAULTS.keys.pause;

@@ -6,8 +6,8 @@ import { createHash } from "node:crypto";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
-// the page's modules as the build made the site: game.js imports the generated contract
-const fromSite = (module) => import(pathToFileURL(join(process.env.TRAVOLK_SITE, module)).href);
+// the page's modules as the build staged them: game.js imports the generated contract
+const fromSite = (module) => import(pathToFileURL(join(process.env.TRAVOLK_MODULES, module)).href);
 const { REQUESTS, CALLS, FILES: NAMES } = await fromSite("contract.js");
 
 // A page with a canvas that has WebGL or not, stamped with the game's files, which a fake
