@@ -19,14 +19,6 @@ function pressPart(part, down) {
     }
 }
 
-const touchScreen = window.matchMedia("(pointer: coarse)");
-
-// the pad shown on a touch screen; onLayout is told after the change
-function showPad(onLayout) {
-    document.documentElement.classList.toggle("touch", touchScreen.matches);
-    onLayout();
-}
-
 // One finger on the game: each stretch of its move presses its direction once, so a turn
 // can follow a turn without lifting the finger; the same direction again is no new press.
 function followSwipes(area) {
@@ -149,15 +141,12 @@ export function releaseControls() {
     gamepadHeld = new Set();
 }
 
-// onLayout: what the page does when the pad comes or goes
-export function startControls(onLayout) {
+export function startControls() {
     followSwipes(document.getElementById("stage"));
     for (const [id, part] of [["pad-up", "up"], ["pad-down", "down"], ["pad-left", "left"], ["pad-right", "right"],
                               ["pause", "pause"]]) {
         holdOnTouch(document.getElementById(id), part);
     }
-    touchScreen.addEventListener("change", () => showPad(onLayout));
-    showPad(onLayout);
     window.addEventListener("gamepadconnected", startPolling);
     startPolling();
 }

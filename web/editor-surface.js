@@ -9,7 +9,7 @@ import { mazeRules, mazePicture } from "./game-mazes.js";
 const AROUND = [[-1, -1], [-1, 0], [-1, 1], [0, -1], [0, 0], [0, 1], [1, -1], [1, 0], [1, 1]];
 
 // fingers paint here: the grid opens zoomed in and moves under two fingers
-export const touchScreen = () => document.documentElement.classList.contains("touch");
+export const touchScreen = () => window.matchMedia("(pointer: coarse)").matches;
 
 export class EditorSurface {
     // strokes: what a pointer's painting does (see followPointers); state(): the editor's

@@ -59,7 +59,7 @@ startMazes();
 startOptionStore();
 startOptions(fitCanvas);
 startPauseButton();
-startControls(fitCanvas);
+startControls();
 watchAway();
 startEditorDoor();
 

@@ -33,7 +33,9 @@ export function startStage() {
     canvas.addEventListener("click", () => canvas.focus());
     // a long press or a right click on the game opens no menu
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-    // the stage's size follows the window's, and the bar's where its lines wrap
+    // the stage's size follows the window's, the bar's where its lines wrap, and the touch
+    // pad's where the page's style shows it; the observer's first call, once the page is
+    // laid out, sizes the canvas in the same layout
     new ResizeObserver(fitCanvas).observe(stage);
     // SDL sizes the canvas when the game sets its video mode, and clears its style
     new MutationObserver(() => {
@@ -42,5 +44,4 @@ export function startStage() {
         }
     }).observe(canvas, { attributes: true, attributeFilter: ["style", "width", "height"] });
     document.addEventListener("fullscreenchange", fitCanvas);
-    fitCanvas();
 }
