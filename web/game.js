@@ -5,8 +5,8 @@
 // for plain data. The page calls the game between its steps, never inside one.
 //
 // Events of `game`: "loading" (detail: the percent loaded, or null while unknown), "loaded",
-// "ready" (a game started: it answers requests), "shown" (its first frame has had its turn
-// on the screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
+// "ready" (a game is starting: it answers requests), "shown" (its start-up is over and its
+// first frame has had its turn on the screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
 // error; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
@@ -84,6 +84,21 @@ function graphicsChanged(there) {
     }
 }
 
+// The game's first step runs at the next animation frame, and shows at its end; a page not
+// shown has no frames, and is told a second on.
+const SHOWN_UNSEEN_MS = 1000;
+function afterFirstFrame() {
+    let told = false;
+    const tell = () => {
+        if (!told) {
+            told = true;
+            game.tell("shown");
+        }
+    };
+    requestAnimationFrame(() => requestAnimationFrame(tell));
+    setTimeout(tell, SHOWN_UNSEEN_MS);
+}
+
 // the game's command line, for its first game and every new one; emscripten's runtime gets
 // a copy each time, as newer ones put the program's name in front of the array they get
 let gameArguments = [];
@@ -129,9 +144,8 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             game.ready = true;
             game.running = true;
             game.tell("ready");
-            // the game's first step runs at the next animation frame, and shows at its end
-            requestAnimationFrame(() => requestAnimationFrame(() => game.tell("shown")));
         },
+        [CALLS.started]: afterFirstFrame,
         [CALLS.ended]: () => {
             game.running = false;
             game.tell("ended");

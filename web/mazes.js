@@ -123,10 +123,10 @@ function followFiles() {
     });
 }
 
+// The linked maze is handed over before the game starts; the share link of the maze played
+// waits until the first frame has shown.
 export function startMazes() {
     followFiles();
-    game.addEventListener("ready", () => {
-        offerLinkedMaze();
-        showShareLink(handed ?? currentMaze());
-    });
+    game.addEventListener("ready", offerLinkedMaze);
+    game.addEventListener("shown", () => showShareLink(handed ?? currentMaze()));
 }

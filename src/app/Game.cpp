@@ -31,13 +31,40 @@ GameState* Game::_state = nullptr;
 Game::StateFactory Game::_stateFactory = Game::MakeMainState;
 PlaySettings Game::_play;
 
+WindowSettings Game::_startWindow;
+PadSettings Game::_startPad;
+std::optional<uint32_t> Game::_startSeed;
+size_t Game::_startStage = 0;
+
 void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, std::optional<uint32_t> seed) {
+    BeginInitialize(settings, pad, seed);
+    while (InitializeNext()) {
+    }
+}
+
+void Game::BeginInitialize(const WindowSettings& settings, const PadSettings& pad, std::optional<uint32_t> seed) {
     _run = true;
     _restart = false;
     _newMaze = false;
     _fps = 0;
+    _startWindow = settings;
+    _startPad = pad;
+    _startSeed = seed;
+    _startStage = 0;
+}
 
-    _window = new Window(settings);
+// Each stage short enough for a browser's animation frame on a slow phone.
+bool Game::InitializeNext() {
+    static void (*const STAGES[])() = {OpenWindow, LoadPictures, LoadGlyphs, StartState, FinishStart};
+    const size_t count = sizeof STAGES / sizeof STAGES[0];
+    if (_startStage < count) {
+        STAGES[_startStage++]();
+    }
+    return _startStage < count;
+}
+
+void Game::OpenWindow() {
+    _window = new Window(_startWindow);
     if (!_window->Init()) {
         _run = false;
     }
@@ -45,25 +72,40 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
     if (!_render->Init(_window->GetWidth(), _window->GetHeight())) {
         _run = false;
     }
-    if (!Graphics::LoadGraphics()) {
+}
+
+void Game::LoadPictures() {
+    if (!Graphics::LoadGraphics(Graphics::LOAD_PICTURES)) {
         _run = false;
     }
+}
+
+void Game::LoadGlyphs() {
+    if (!Graphics::LoadGraphics(Graphics::LOAD_GLYPHS)) {
+        _run = false;
+    }
+}
+
+void Game::StartState() {
     _keyboard = new Keyboard(Platform::Sdl12Symbol);
     if (Platform::ReadsJoysticks()) {
-        _gamepad = new Gamepad(_keyboard, &_play, pad, Platform::UsesControllerLayout());
+        _gamepad = new Gamepad(_keyboard, &_play, _startPad, Platform::UsesControllerLayout());
         _gamepad->Open();
     }
 
     // Seeded once the libraries have started: their start may draw from the same generator
     // (a sound server's client making its cookie), which would play a seeded game otherwise.
-    srand(seed ? *seed : static_cast<unsigned>(time(nullptr)));
+    srand(_startSeed ? *_startSeed : static_cast<unsigned>(time(nullptr)));
     // stored before it is initialised: the map loader adds its objects through this door
     _state = _stateFactory(_keyboard, _render, _window, &_play);
     if (!_state->Initialize()) {
         _run = false;
     }
+}
+
+void Game::FinishStart() {
     Log::Line(_run ? "Game initialization successful" : "Game initialization failed");
-    if (_run && settings.fullscreen) {
+    if (_run && _startWindow.fullscreen) {
         _window->ToggleFullscreen();
     }
 }

@@ -32,6 +32,11 @@ public:
     static void Initialize(const WindowSettings& settings = WindowSettings(),
                            const PadSettings& pad = PadSettings(),
                            std::optional<uint32_t> seed = std::nullopt);
+    // The same start-up in its stages, for a platform that spreads them over its frames:
+    // BeginInitialize, then InitializeNext until it answers false (the last stage has run).
+    static void BeginInitialize(const WindowSettings& settings, const PadSettings& pad,
+                                std::optional<uint32_t> seed);
+    static bool InitializeNext();
     static void Close();
     // One pass of the frame loop, if the run flag is set: the state's update with its frame
     // drawn when draw is set, the events, Escape, a spin until waitMs have passed since the
@@ -80,6 +85,13 @@ public:
 private:
     Game() {}
 
+    // the start-up's stages, in order
+    static void OpenWindow();
+    static void LoadPictures();
+    static void LoadGlyphs();
+    static void StartState();
+    static void FinishStart();
+
     static void ReadEvents();
     static bool IsFullscreenKey(int symbol, int modifiers);
     static void WaitForStepEnd(uint32_t waitMs);
@@ -99,4 +111,9 @@ private:
     static GameState* _state;   // owned: the current state
     static StateFactory _stateFactory;
     static PlaySettings _play;
+    // what the start-up's stages need of its beginning, and the next stage
+    static WindowSettings _startWindow;
+    static PadSettings _startPad;
+    static std::optional<uint32_t> _startSeed;
+    static size_t _startStage;
 };

@@ -16,6 +16,8 @@ void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
         std::cerr << Log::ERROR_PREFIX << "Could not read steps from " << path << std::endl;
     }
     Timer::HoldClock();
+    while (loop.start()) {
+    }
     StepRunner runner(loop.step, loop.stepMs);
     unsigned long taken = 0;
     bool running = true;

@@ -45,6 +45,15 @@ static std::string settingsPath;
 static Settings remembered;
 static bool started = false;
 
+// the start-up's next stage; once the last has run, whether the game started
+static bool StartNext() {
+    if (Game::InitializeNext()) {
+        return true;
+    }
+    started = Game::IsRunning();
+    return false;
+}
+
 static void EndGame() {
     const WindowSettings last = Game::GetWindowSettings();
     Game::Close();
@@ -72,9 +81,8 @@ int main(int argc, char** argv) {
     // the page's own options come after the command line's
     Platform::GreetPage();
 
-    Game::Initialize(ChooseWindowSettings(remembered.window, options), remembered.pad, options.seed);
-    started = Game::IsRunning();
-    const Platform::GameLoop loop = {Game::STEP_MS, Game::Step, EndGame};
+    Game::BeginInitialize(ChooseWindowSettings(remembered.window, options), remembered.pad, options.seed);
+    const Platform::GameLoop loop = {Game::STEP_MS, StartNext, Game::Step, EndGame};
     if (options.stepPipe.empty()) {
         Platform::RunGame(loop);
     } else {

@@ -22,9 +22,10 @@ struct PageContract {
     };
     // what the game tells the page: the function of the page's Module it calls, if there is
     // one; in the order of Call
-    enum Call { CALL_READY, CALL_ENDED, CALL_PAUSED };
+    enum Call { CALL_READY, CALL_STARTED, CALL_ENDED, CALL_PAUSED };
     static constexpr Request CALLS[] = {
         {"ready", "travolkReady"},
+        {"started", "travolkStarted"},
         {"ended", "travolkEnded"},
         {"paused", "travolkPaused"},
     };

@@ -10,10 +10,12 @@
 // system headers declare names (Window, Font) that the game uses for its own types.
 class Platform {
 public:
-    // The game as a platform's loop runs it: step after step until a step answers false,
-    // then the ending, once.
+    // The game as a platform's loop runs it: its start-up stage by stage until a stage
+    // answers false, then step after step until a step answers false, then the ending, once.
     struct GameLoop {
         uint32_t stepMs; // how long a step of the game lasts
+        // one stage of the start-up; false once the last has run
+        bool (*start)();
         // one step, if the game still runs: its logic, its frame drawn and shown when draw
         // is set, and a spin until waitMs have passed since it began; false when it did not
         // run (the game has ended)
@@ -46,8 +48,9 @@ public:
     static bool ReplaceContents(const std::string& path, const std::string& text, std::string& reason);
 
     // loop
-    // runs the game's steps at its pace until it ends, then its ending; on a desktop it
-    // returns after the ending, in the browser at once (the browser calls the steps)
+    // runs the game's start-up, then its steps at its pace until it ends, then its ending;
+    // on a desktop it returns after the ending, in the browser at once (the browser calls
+    // the start-up's stages, one an animation frame, and then the steps)
     static void RunGame(const GameLoop& loop);
 
     // keys

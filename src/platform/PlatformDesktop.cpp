@@ -15,6 +15,8 @@ static const int MAX_LINKS = 40;
 
 // The game's own frame loop: each step drawn, and spun out to its full length.
 void Platform::RunGame(const GameLoop& loop) {
+    while (loop.start()) {
+    }
     while (loop.step(true, loop.stepMs)) {
     }
     loop.end();

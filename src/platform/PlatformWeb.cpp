@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <string>
 
@@ -19,7 +20,7 @@
 static const int MAX_STEPS_PER_FRAME = 4;
 static const double MAX_BACKLOG_MS = 250;
 
-static Platform::GameLoop game = {0, nullptr, nullptr};
+static Platform::GameLoop game = {0, nullptr, nullptr, nullptr};
 static StepClock stepClock(0, MAX_STEPS_PER_FRAME, MAX_BACKLOG_MS);
 static StepRunner runner(nullptr, 0);
 // every game's steps since the page loaded
@@ -196,13 +197,24 @@ int WebPage::RunSteps(int count) {
     return Steps(count);
 }
 
-void Platform::RunGame(const GameLoop& loop) {
-    game = loop;
-    stepClock = StepClock(loop.stepMs, MAX_STEPS_PER_FRAME, MAX_BACKLOG_MS);
-    runner = StepRunner(loop.step, loop.stepMs);
+// A stage of the start-up an animation frame, so that the page goes on painting and
+// answering between them; after the last, the game's steps at the frames from then on.
+static EM_BOOL RunStartStage(double, void*) {
+    if (game.start()) {
+        return EM_TRUE;
+    }
+    stepClock = StepClock(game.stepMs, MAX_STEPS_PER_FRAME, MAX_BACKLOG_MS);
+    runner = StepRunner(game.step, game.stepMs);
     looping = true;
     emscripten_set_main_loop(RunAnimationFrame, 0, 0);
     FollowAnimationFrames();
+    CallPage(PageContract::CALL_STARTED);
+    return EM_FALSE;
+}
+
+void Platform::RunGame(const GameLoop& loop) {
+    game = loop;
+    emscripten_request_animation_frame_loop(RunStartStage, nullptr);
 }
 
 // No step runs while held, and the clock's backlog limit lets the game go on where it

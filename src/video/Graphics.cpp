@@ -14,6 +14,7 @@ Texture* Graphics::_fonts[FONT_COUNT * GLYPHS_PER_FONT] = {};
 std::map<Texture*, Graphics::Pixels> Graphics::_pixels;
 std::vector<Texture*> Graphics::_replaced;
 bool Graphics::_loaded = false;
+bool Graphics::_picturesLoaded = false;
 
 static const char* const PICTURE_FILES[] = {"bit.png", "zop.png", "map4.png", "unicorn.png"};
 
@@ -100,15 +101,16 @@ SDL_Surface* Graphics::LoadImage(std::string name) {
     return surface;
 }
 
-bool Graphics::LoadGraphics() {
+bool Graphics::LoadGraphics(LoadPart part) {
     if (_loaded) {
         return true;
     }
-    Log::Line("Loading graphics");
-    if (!LoadPictures()) {
-        return false;
+    if (part == LOAD_PICTURES) {
+        Log::Line("Loading graphics");
+        _picturesLoaded = LoadPictures();
+        return _picturesLoaded;
     }
-    if (!LoadTTFFont("libsans.ttf")) {
+    if (!_picturesLoaded || !LoadTTFFont("libsans.ttf")) {
         return false;
     }
     _loaded = true;
@@ -159,6 +161,7 @@ void Graphics::UnloadGraphics() {
         DeleteTexture(glyph);
         glyph = nullptr;
     }
+    _picturesLoaded = false;
     _loaded = false;
     Log::Line("Graphics unloaded");
 }

@@ -23,7 +23,12 @@ public:
     // deletes a record made by CreateTexture with its GL texture
     static void DeleteTexture(Texture* texture);
     static SDL_Surface* LoadImage(std::string name);
-    static bool LoadGraphics();
+    // Loading, in two parts that a start-up may run apart: the pictures, then the font's
+    // glyphs, once the pictures have loaded. False when the part fails or cannot run.
+    enum LoadPart { LOAD_PICTURES, LOAD_GLYPHS };
+    static bool LoadGraphics(LoadPart part);
+    // both parts
+    static bool LoadGraphics() { return LoadGraphics(LOAD_PICTURES) && LoadGraphics(LOAD_GLYPHS); }
     static Texture* GetTexture(GFX id);
     static void UnloadGraphics();
     // the four pictures from their files; a second load keeps the records handed out valid
@@ -55,5 +60,6 @@ private:
     static Texture* _fonts[FONT_COUNT * GLYPHS_PER_FONT]; // owned; null where a glyph is missing
     static std::map<Texture*, Pixels> _pixels;
     static std::vector<Texture*> _replaced; // owned: records a later load replaced
+    static bool _picturesLoaded;
     static bool _loaded;
 };

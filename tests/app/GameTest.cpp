@@ -40,7 +40,7 @@ static void NoteEnding() {
 }
 
 static void RunGame() {
-    Platform::RunGame({Game::STEP_MS, Game::Step, NoteEnding});
+    Platform::RunGame({Game::STEP_MS, Game::InitializeNext, Game::Step, NoteEnding});
 }
 
 static long Count(const Lines& lines, const std::string& line) {

@@ -12,9 +12,15 @@
 
 namespace {
 
-std::string drawn;      // a letter a step: D drawn, - not
+std::string drawn;      // S for the start-up's stage, then a letter a step: D drawn, - not
 int stepsBeforeEnd = 0; // the steps the game takes before it ends by itself
 int endings = 0;
+
+// a start-up of one stage
+bool Start() {
+    drawn += 'S';
+    return false;
+}
 
 bool Step(bool draw, uint32_t) {
     if (stepsBeforeEnd-- <= 0) {
@@ -45,9 +51,9 @@ TEST(StepPipe, TakesTheCountsAskedTheLastOfEachDrawnUntilThePipeOrTheGameEnds) {
         const char* taken;
     };
     const Case cases[] = {
-        {"3\n0\nnot a count\n2\n", 100, "--D-D", "5\n"},
-        {"2\n4\n", 3, "-D-", "3\n"}, // the game ends in the second count
-        {"", 100, "", ""},           // an empty pipe: no step, nothing written
+        {"3\n0\nnot a count\n2\n", 100, "S--D-D", "5\n"},
+        {"2\n4\n", 3, "S-D-", "3\n"}, // the game ends in the second count
+        {"", 100, "S", ""},            // an empty pipe: no step, nothing written
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -58,11 +64,11 @@ TEST(StepPipe, TakesTheCountsAskedTheLastOfEachDrawnUntilThePipeOrTheGameEnds) {
         endings = 0;
         Timer timer;
         timer.Start();
-        StepPipe::Run((dir.Path() / "steps").string(), {16, Step, End});
+        StepPipe::Run((dir.Path() / "steps").string(), {16, Start, Step, End});
         clock.Advance(1000); // the clock outside is held
         EXPECT_EQ(drawn, c.drawn) << c.asked;
         EXPECT_EQ(Read(dir.Path() / "steps.taken"), c.taken) << c.asked;
-        EXPECT_EQ(timer.GetTicks(), 16u * drawn.size()) << c.asked;
+        EXPECT_EQ(timer.GetTicks(), 16u * (drawn.size() - 1)) << c.asked;
         EXPECT_EQ(endings, 1) << c.asked;
     }
 }

@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, linesOf, hold, step, endGame, until, playerAt, savedFrame, framesDiffer,
-    desktopReference, withoutDecisions, FRAME, STEP_PX, PAUSE } from "./lib.mjs";
+    desktopReference, withoutDecisions, FRAME, STEP_PX, PAUSE, SITE, CONTRACT } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-"));
 const session = sharedBrowser();
@@ -17,6 +17,18 @@ test("starts, logs and draws as the desktop game does", async () => {
     const { page, errors } = await openGame(session);
     console.log(`first frame ${Date.now() - started} ms after the page was asked for`);
     assert.equal(await page.title(), "Travolk");
+    // What a visitor sees first is the page's own line, painted without script, and the
+    // game's files are asked for while the page's modules are still coming.
+    const first = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((list) => resolve(list.getEntries().at(-1).id))
+        .observe({ type: "largest-contentful-paint", buffered: true })));
+    assert.equal(first, "status");
+    assert.match(readFileSync(join(SITE, "index.html"), "utf8"), /<p id="status"[^>]*>Loading the game…<\/p>/);
+    const asked = await page.evaluate((code) => {
+        const files = performance.getEntriesByType("resource");
+        const modules = files.filter((file) => file.initiatorType !== "fetch" && /\/(page|chunks\/.*)\.js$/.test(file.name));
+        return { code: files.find((file) => file.name.endsWith("/" + code)).startTime, modules: Math.max(...modules.map((file) => file.responseEnd)) };
+    }, CONTRACT.FILES.code);
+    assert.ok(asked.code < asked.modules, `${CONTRACT.FILES.code} asked for at ${asked.code} ms, the modules in at ${asked.modules} ms`);
     const lines = await logLines(page);
     const startup = withoutDecisions(lines.slice(0, lines.indexOf("Game initialization successful") + 1));
     const desktop = readFileSync(join(work, "startup.log"), "latin1").split("\n").filter((line) => line !== "");
