@@ -5,8 +5,9 @@
 // for plain data. The page calls the game between its steps, never inside one.
 //
 // Events of `game`: "loading" (detail: the percent loaded, or null while unknown), "loaded",
-// "ready" (a game is starting: it answers requests), "shown" (its start-up is over and its
-// first frame has had its turn on the screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
+// "ready" (a game is starting: it answers requests), "started" (its start-up is over: its
+// first step comes at the next animation frame), "shown" (that frame has had its turn on the
+// screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
 // error; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
@@ -85,7 +86,7 @@ function graphicsChanged(there) {
 }
 
 // The game's first step runs at the next animation frame, and shows at its end; a page not
-// shown has no frames, and is told a second on.
+// shown has no frames, and hears it a second on.
 const SHOWN_UNSEEN_MS = 1000;
 function afterFirstFrame() {
     let told = false;
@@ -145,7 +146,10 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             game.running = true;
             game.tell("ready");
         },
-        [CALLS.started]: afterFirstFrame,
+        [CALLS.started]: () => {
+            game.tell("started");
+            afterFirstFrame();
+        },
         [CALLS.ended]: () => {
             game.running = false;
             game.tell("ended");

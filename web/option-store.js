@@ -84,10 +84,10 @@ export function tryKeys(keys) {
 
 export const pictureFills = () => store.options.size === "fill";
 
-// the options kept, given to the game once it answers, and the browser's reduced motion
-// followed while the player has not chosen
+// the options kept, given to the game once its start-up is over (before its first step),
+// and the browser's reduced motion followed while the player has not chosen
 export function startOptionStore() {
     store.options = load();
     reducedMotion.addEventListener("change", () => apply());
-    game.addEventListener("ready", () => follow(apply()));
+    game.addEventListener("started", () => follow(apply()));
 }

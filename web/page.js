@@ -63,11 +63,14 @@ startControls();
 watchAway();
 startEditorDoor();
 
-// the game, where the browser can run it; ?seed=N seeds it as its --seed does, and
-// ?steps=held leaves its steps to a test
+// The game, where the browser can run it; ?seed=N seeds it as its --seed does, and
+// ?steps=held leaves its steps to a test. Its WebGL context is made in a task of its own,
+// after the page's modules have started.
 const address = new URLSearchParams(location.search);
 const seed = address.get("seed");
-const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
-if (missing) {
-    showStatus("Travolk needs " + missing + ", which this browser does not have or has switched off.");
-}
+setTimeout(() => {
+    const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
+    if (missing) {
+        showStatus("Travolk needs " + missing + ", which this browser does not have or has switched off.");
+    }
+});

@@ -53,13 +53,22 @@ void Game::BeginInitialize(const WindowSettings& settings, const PadSettings& pa
     _startStage = 0;
 }
 
-// Each stage short enough for a browser's animation frame on a slow phone.
+// Each stage short enough for a browser's animation frame on a slow phone: the window, each
+// part of the graphics, the state, the last line.
 bool Game::InitializeNext() {
-    static void (*const STAGES[])() = {OpenWindow, LoadPictures, LoadGlyphs, StartState, FinishStart};
-    const size_t count = sizeof STAGES / sizeof STAGES[0];
-    if (_startStage < count) {
-        STAGES[_startStage++]();
+    const size_t parts = Graphics::LOAD_PARTS;
+    const size_t count = parts + 3;
+    const size_t stage = _startStage;
+    if (stage == 0) {
+        OpenWindow();
+    } else if (stage <= parts) {
+        LoadGraphics(static_cast<int>(stage - 1));
+    } else if (stage == parts + 1) {
+        StartState();
+    } else if (stage == parts + 2) {
+        FinishStart();
     }
+    _startStage = std::min(stage + 1, count);
     return _startStage < count;
 }
 
@@ -74,14 +83,8 @@ void Game::OpenWindow() {
     }
 }
 
-void Game::LoadPictures() {
-    if (!Graphics::LoadGraphics(Graphics::LOAD_PICTURES)) {
-        _run = false;
-    }
-}
-
-void Game::LoadGlyphs() {
-    if (!Graphics::LoadGraphics(Graphics::LOAD_GLYPHS)) {
+void Game::LoadGraphics(int part) {
+    if (!Graphics::LoadGraphics(part)) {
         _run = false;
     }
 }

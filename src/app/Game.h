@@ -85,10 +85,10 @@ public:
 private:
     Game() {}
 
-    // the start-up's stages, in order
+    // the start-up's stages, in order (the graphics in their parts between the window and
+    // the state)
     static void OpenWindow();
-    static void LoadPictures();
-    static void LoadGlyphs();
+    static void LoadGraphics(int part);
     static void StartState();
     static void FinishStart();
 

@@ -14,9 +14,13 @@ Texture* Graphics::_fonts[FONT_COUNT * GLYPHS_PER_FONT] = {};
 std::map<Texture*, Graphics::Pixels> Graphics::_pixels;
 std::vector<Texture*> Graphics::_replaced;
 bool Graphics::_loaded = false;
-bool Graphics::_picturesLoaded = false;
+bool Graphics::_loadFailed = false;
+TTF_Font* Graphics::_loadingFont = nullptr;
 
-static const char* const PICTURE_FILES[] = {"bit.png", "zop.png", "map4.png", "unicorn.png"};
+static const char* const PICTURE_FILES[Graphics::PICTURE_COUNT] = {"bit.png", "zop.png", "map4.png", "unicorn.png"};
+static const char* const FONT_FILE = "libsans.ttf";
+static_assert(Graphics::PICTURE_COUNT == GFX_ENEMY + 1, "a file for each picture");
+static_assert(Graphics::GLYPHS_PER_FONT % Graphics::GLYPH_PARTS == 0, "the glyphs in equal parts");
 
 static int PowerOfTwoAtLeast(int size) {
     int power = 1;
@@ -101,32 +105,71 @@ SDL_Surface* Graphics::LoadImage(std::string name) {
     return surface;
 }
 
-bool Graphics::LoadGraphics(LoadPart part) {
+bool Graphics::LoadGraphics(int part) {
     if (_loaded) {
         return true;
     }
-    if (part == LOAD_PICTURES) {
+    if (part == 0) {
         Log::Line("Loading graphics");
-        _picturesLoaded = LoadPictures();
-        return _picturesLoaded;
+        _loadFailed = false;
     }
-    if (!_picturesLoaded || !LoadTTFFont("libsans.ttf")) {
+    if (_loadFailed) {
         return false;
     }
-    _loaded = true;
+    if (part < PICTURE_COUNT) {
+        LoadPicture(part);
+        _loadFailed = part == PICTURE_COUNT - 1 && !AllPicturesLoaded();
+    } else {
+        _loadFailed = !LoadGlyphs(part - PICTURE_COUNT);
+        _loaded = !_loadFailed && part == LOAD_PARTS - 1;
+    }
+    return !_loadFailed;
+}
+
+bool Graphics::LoadGraphics() {
+    for (int part = 0; part < LOAD_PARTS; ++part) {
+        if (!LoadGraphics(part)) {
+            return false;
+        }
+    }
     return true;
+}
+
+void Graphics::LoadPicture(int id) {
+    Replace(_gfx[static_cast<GFX>(id)], CreateTexture(LoadImage(PICTURE_FILES[id]), 1));
 }
 
 // Loads all four pictures, whatever fails, then reports the first identifier without one.
 bool Graphics::LoadPictures() {
-    for (int id = GFX_BIT; id <= GFX_ENEMY; ++id) {
-        Replace(_gfx[static_cast<GFX>(id)], CreateTexture(LoadImage(PICTURE_FILES[id]), 1));
+    for (int id = 0; id < PICTURE_COUNT; ++id) {
+        LoadPicture(id);
     }
+    return AllPicturesLoaded();
+}
+
+bool Graphics::AllPicturesLoaded() {
     for (const auto& entry : _gfx) {
         if (!entry.second) {
             Log::Error("Texture " + std::to_string(entry.first) + " not loaded");
             return false;
         }
+    }
+    return true;
+}
+
+// The font opened by the first part and closed by the last.
+bool Graphics::LoadGlyphs(int part) {
+    if (part == 0) {
+        _loadingFont = OpenFont(FONT_FILE);
+        if (!_loadingFont) {
+            return false;
+        }
+    }
+    const int perPart = GLYPHS_PER_FONT / GLYPH_PARTS;
+    LoadFontTextures(FONT_SANS, _loadingFont, part * perPart, (part + 1) * perPart);
+    if (part == GLYPH_PARTS - 1) {
+        TTF_CloseFont(_loadingFont);
+        _loadingFont = nullptr;
     }
     return true;
 }
@@ -161,7 +204,10 @@ void Graphics::UnloadGraphics() {
         DeleteTexture(glyph);
         glyph = nullptr;
     }
-    _picturesLoaded = false;
+    if (_loadingFont) {
+        TTF_CloseFont(_loadingFont);
+        _loadingFont = nullptr;
+    }
     _loaded = false;
     Log::Line("Graphics unloaded");
 }
@@ -175,11 +221,18 @@ void Graphics::DeleteTexture(Texture* texture) {
     delete texture;
 }
 
-bool Graphics::LoadTTFFont(std::string name) {
+TTF_Font* Graphics::OpenFont(const std::string& name) {
     const std::string path = "res/fnt/" + name;
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), FONT_POINTS);
     if (!ttf) {
         Log::SdlError("Could not open font");
+    }
+    return ttf;
+}
+
+bool Graphics::LoadTTFFont(std::string name) {
+    TTF_Font* ttf = OpenFont(name);
+    if (!ttf) {
         return false;
     }
     LoadFontTextures(FONT_SANS, ttf);
@@ -187,11 +240,11 @@ bool Graphics::LoadTTFFont(std::string name) {
     return true;
 }
 
-void Graphics::LoadFontTextures(Font font, TTF_Font* ttf) {
+void Graphics::LoadFontTextures(Font font, TTF_Font* ttf, int first, int end) {
     if (font < 0 || font >= FONT_COUNT) {
         return;
     }
-    for (int c = 0; c < GLYPHS_PER_FONT; ++c) {
+    for (int c = first; c < end; ++c) {
         SDL_Surface* surface = GenerateCharacter(static_cast<char>(c), ttf);
         if (!surface) {
             continue;

@@ -23,12 +23,14 @@ public:
     // deletes a record made by CreateTexture with its GL texture
     static void DeleteTexture(Texture* texture);
     static SDL_Surface* LoadImage(std::string name);
-    // Loading, in two parts that a start-up may run apart: the pictures, then the font's
-    // glyphs, once the pictures have loaded. False when the part fails or cannot run.
-    enum LoadPart { LOAD_PICTURES, LOAD_GLYPHS };
-    static bool LoadGraphics(LoadPart part);
-    // both parts
-    static bool LoadGraphics() { return LoadGraphics(LOAD_PICTURES) && LoadGraphics(LOAD_GLYPHS); }
+    // Loading in parts that a start-up may run apart, one a browser's animation frame: each
+    // picture, then the font's glyphs a quarter at a time. A part answers false once the
+    // loading has failed, in it or before, and then does nothing. LoadGraphics() runs them all.
+    static const int PICTURE_COUNT = 4;
+    static const int GLYPH_PARTS = 4;
+    static const int LOAD_PARTS = PICTURE_COUNT + GLYPH_PARTS;
+    static bool LoadGraphics(int part);
+    static bool LoadGraphics();
     static Texture* GetTexture(GFX id);
     static void UnloadGraphics();
     // the four pictures from their files; a second load keeps the records handed out valid
@@ -36,7 +38,8 @@ public:
 
     // glyphs
     static bool LoadTTFFont(std::string name);
-    static void LoadFontTextures(Font font, TTF_Font* ttf);
+    // the glyphs of the characters from first to before end
+    static void LoadFontTextures(Font font, TTF_Font* ttf, int first = 0, int end = GLYPHS_PER_FONT);
     static SDL_Surface* GenerateCharacter(char c, TTF_Font* ttf);
     static Texture* GetChar(int font, char c);
 
@@ -53,6 +56,11 @@ private:
     };
 
     static SDL_Surface* EnlargeToPowerOfTwo(SDL_Surface* image, int width, int height);
+    static void LoadPicture(int id);
+    // the first picture missing said, once all have been tried; false when one is
+    static bool AllPicturesLoaded();
+    static TTF_Font* OpenFont(const std::string& name);
+    static bool LoadGlyphs(int part);
     static void Upload(Texture* texture, const Pixels& pixels);
     static void Replace(Texture*& slot, Texture* texture);
 
@@ -60,6 +68,7 @@ private:
     static Texture* _fonts[FONT_COUNT * GLYPHS_PER_FONT]; // owned; null where a glyph is missing
     static std::map<Texture*, Pixels> _pixels;
     static std::vector<Texture*> _replaced; // owned: records a later load replaced
-    static bool _picturesLoaded;
+    static bool _loadFailed;
+    static TTF_Font* _loadingFont; // owned: open while its glyphs load in parts
     static bool _loaded;
 };
