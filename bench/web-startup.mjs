@@ -90,10 +90,11 @@ async function measure(browser, address, playing) {
     const first = await visit(page, cdp, address);
     first.busy = 0;
     if (playing) {
-        first.busy = await busyWhilePlaying(cdp);
-        // again, as a visitor comes back: the browser's caches and the site's worker
+        // play as it goes on, once the site is kept for offline play
         await page.evaluate(() => navigator.serviceWorker.ready);
+        first.busy = await busyWhilePlaying(cdp);
     }
+    // again, as a visitor comes back: the browser's caches and the site's worker
     first.returnFrame = (await visit(page, cdp, address)).firstFrame;
     await context.close();
     return first;
@@ -129,6 +130,6 @@ row("largest contentful paint", ms(g.lcp), g.lcp / b.lcp, `blank's, ${ms(b.lcp)}
 row("travolk.wasm requested", ms(g.wasmAsked), g.wasmAsked / b.fcp, `blank's first paint`);
 row("first frame on the canvas", ms(g.firstFrame), g.firstFrame / b.lcp, `blank's LCP`);
 row("main-thread time until then", ms(g.mainThread), g.mainThread / b.mainThread, `blank's, ${ms(b.mainThread)}`);
-row("longest task, first paint to frame", ms(g.longestTask), null, "");
+row("longest task, first paint to frame", ms(g.longestTask), g.longestTask / Math.max(1, b.longestTask), `blank's, ${ms(b.longestTask)}`);
 row("main thread busy while playing", `${g.busy.toFixed(1)} %`, null, "");
 row("return visit's first frame", ms(g.returnFrame), g.returnFrame / b.lcp, `blank's LCP`);
