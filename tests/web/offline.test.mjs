@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startBrowser, openGame, waitForLine, until, SITE } from "./lib.mjs";
+import { startBrowser, openGame, waitForLine, until, SITE, CONTRACT } from "./lib.mjs";
 
 // once the worker has kept the site and controls the page
 const kept = (page) => until(page, () => navigator.serviceWorker.controller !== null, undefined, 30000);
@@ -15,6 +15,10 @@ test("installable, and the game and a shared maze play with the server gone", as
     t.after(() => session.close());
     const { page, errors } = await openGame(session);
     await kept(page);
+    // the worker took the game's files from the browser's HTTP cache: each came once
+    for (const file of Object.values(CONTRACT.FILES)) {
+        assert.deepEqual(session.server.sent.filter((path) => path === "/" + file), ["/" + file]);
+    }
     const client = await page.createCDPSession();
     const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);

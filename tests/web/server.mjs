@@ -70,6 +70,7 @@ export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false 
             }
             response.writeHead(200, headers);
             response.end(gzip ? gzipSync(body) : body);
+            server.sent.push(path);
         } catch {
             response.writeHead(404);
             response.end("not found");
@@ -78,6 +79,8 @@ export function serve(site, { port = 0, host = "127.0.0.1", watchPolicy = false 
     server.site = site;
     server.siteOf = () => server.site;
     server.violations = [];
+    // the paths of every file sent whole (not those answered "not modified")
+    server.sent = [];
     server.inject = "";
     // the violations reported so far, taken away, once at least count have come (or 5 s passed)
     server.takeViolations = async (count) => {
