@@ -32,8 +32,10 @@ export function showStatus(text) {
     statusLine.hidden = text === "";
 }
 
+// The progress, in fewer words than the first: a longer text would be a new largest paint,
+// and a visitor's first picture would count as painted only once the game had come.
 function showLoading(percent) {
-    showStatus(percent === null ? LOADING : LOADING.replace(/…$/, ": " + percent + " %"));
+    showStatus(percent === null ? LOADING : "Loading… " + percent + " %");
 }
 
 // a mistake of the page's address (?seed=) is the game's own line; files of two builds are

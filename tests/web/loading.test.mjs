@@ -21,7 +21,7 @@ test("a slow network shows the progress; an error stops the game with a way to p
     });
     await page.goto(session.base);
     await waitForLine(page, "Game initialization successful", 60000);
-    const percents = seen.map((text) => /^Loading the game: (\d+) %$/.exec(text)).filter(Boolean).map((m) => Number(m[1]));
+    const percents = seen.map((text) => /^Loading… (\d+) %$/.exec(text)).filter(Boolean).map((m) => Number(m[1]));
     console.log(`progress seen: ${[...new Set(percents)].join(" ")} %`);
     assert.ok(percents.some((percent) => percent < 100), `no progress among ${JSON.stringify(seen)}`);
     assert.equal(await statusText(page), "", "the progress stayed over the game");
