@@ -119,7 +119,8 @@ TTF_Font* TTF_OpenFont(const char* file, int ptsize) {
         return nullptr;
     }
     TTF_Font* font = new TTF_Font();
-    if (!ReadGlyphs(std::vector<unsigned char>(sheet.begin() + static_cast<long>(header.size()), sheet.end()), font)) {
+    if (!ReadGlyphs(std::vector<unsigned char>(sheet.begin() + static_cast<long>(header.size()), sheet.end()),
+                    font)) {
         TTF_SetError("Couldn't load font file");
         delete font;
         return nullptr;
@@ -159,7 +160,8 @@ SDL_Surface* TTF_RenderText_Blended(TTF_Font* font, const char* text, SDL_Color 
     for (int y = 0; y < glyph.height; ++y) {
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < glyph.width; ++x) {
-            row[x] = colour | static_cast<Uint32>(glyph.alpha[static_cast<size_t>(y * glyph.width + x)]) << 24;
+            row[x] = colour | static_cast<Uint32>(glyph.alpha[static_cast<size_t>(y * glyph.width + x)])
+                                  << 24;
         }
     }
     return surface;

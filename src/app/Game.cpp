@@ -42,7 +42,8 @@ void Game::Initialize(const WindowSettings& settings, const PadSettings& pad, st
     }
 }
 
-void Game::BeginInitialize(const WindowSettings& settings, const PadSettings& pad, std::optional<uint32_t> seed) {
+void Game::BeginInitialize(const WindowSettings& settings, const PadSettings& pad,
+                           std::optional<uint32_t> seed) {
     _run = true;
     _restart = false;
     _newMaze = false;

@@ -65,9 +65,12 @@ void MakeVertexBuffer() {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     const GLsizei stride = sizeof(Gpu::Vertex);
-    glVertexAttribPointer(PLACE, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Gpu::Vertex, x)));
-    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Gpu::Vertex, u)));
-    glVertexAttribPointer(COLOUR, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Gpu::Vertex, r)));
+    glVertexAttribPointer(PLACE, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Gpu::Vertex, x)));
+    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Gpu::Vertex, u)));
+    glVertexAttribPointer(COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Gpu::Vertex, r)));
     for (const GLuint attribute : {PLACE, TEXEL, COLOUR}) {
         glEnableVertexAttribArray(attribute);
     }
@@ -88,16 +91,16 @@ void IndexQuads(size_t quads) {
             indices.push_back(static_cast<GLushort>(corner + offset));
         }
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
     indexedQuads = quads;
 }
 
 void Draw(const std::vector<Gpu::Vertex>& vertices, const std::vector<Gpu::Run>& runs) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Gpu::Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Gpu::Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     IndexQuads(vertices.size() / 4);
     for (const Gpu::Run& run : runs) {
         glBindTexture(GL_TEXTURE_2D, run.texture);

@@ -1,6 +1,7 @@
-// The browser: emscripten's SDL 1.2 over a canvas, drawn with WebGL (GpuWebGL.cpp). The browser owns
-// the loop: at each animation frame the game takes the steps its clock says are due, the
-// last of them drawn, and the browser shows that frame when the frame's callback returns.
+// The browser: emscripten's SDL 1.2 over a canvas, drawn with WebGL (GpuWebGL.cpp). The
+// browser owns the loop: at each animation frame the game takes the steps its clock says are
+// due, the last of them drawn, and the browser shows that frame when the frame's callback
+// returns.
 #include "platform/PageContract.h"
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
@@ -64,9 +65,10 @@ EM_JS(void, RefuseUnloadHandlers, (), {
 // game made in the old one (textures, shaders, buffers) are let go, so that the game makes
 // them again in it (Gpu::Prepare, and its textures through Game::RenewGraphics).
 EM_JS(void, ForgetOldContext, (), {
-    for (var table of [GL.textures, GL.programs, GL.shaders, GL.buffers]) {
-        table.fill(null);
-    }
+    GL.textures.fill(null);
+    GL.programs.fill(null);
+    GL.shaders.fill(null);
+    GL.buffers.fill(null);
 });
 
 unsigned WebPage::StepsTaken() {

@@ -30,7 +30,8 @@ void FrameScaler::SetSceneViewport() {
     if (_layout.scale >= 1) {
         Gpu::SceneViewport(0, RowFromBottom(0, PlayArea::HEIGHT), PlayArea::WIDTH, PlayArea::HEIGHT);
     } else {
-        Gpu::SceneViewport(_layout.x, RowFromBottom(_layout.y, _layout.height), _layout.width, _layout.height);
+        Gpu::SceneViewport(_layout.x, RowFromBottom(_layout.y, _layout.height), _layout.width,
+                           _layout.height);
     }
 }
 

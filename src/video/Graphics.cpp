@@ -17,7 +17,8 @@ bool Graphics::_loaded = false;
 bool Graphics::_loadFailed = false;
 TTF_Font* Graphics::_loadingFont = nullptr;
 
-static const char* const PICTURE_FILES[Graphics::PICTURE_COUNT] = {"bit.png", "zop.png", "map4.png", "unicorn.png"};
+static const char* const PICTURE_FILES[Graphics::PICTURE_COUNT] = {"bit.png", "zop.png", "map4.png",
+                                                                   "unicorn.png"};
 static const char* const FONT_FILE = "libsans.ttf";
 static_assert(Graphics::PICTURE_COUNT == GFX_ENEMY + 1, "a file for each picture");
 static_assert(Graphics::GLYPHS_PER_FONT % Graphics::GLYPH_PARTS == 0, "the glyphs in equal parts");
@@ -93,7 +94,8 @@ SDL_Surface* Graphics::EnlargeToPowerOfTwo(SDL_Surface* image, int width, int he
 }
 
 void Graphics::Upload(Texture* texture, const Pixels& pixels) {
-    texture->id = Gpu::MakeTexture(pixels.width, pixels.height, pixels.bytesPerPixel, pixels.data.data(), true);
+    texture->id =
+        Gpu::MakeTexture(pixels.width, pixels.height, pixels.bytesPerPixel, pixels.data.data(), true);
 }
 
 SDL_Surface* Graphics::LoadImage(std::string name) {

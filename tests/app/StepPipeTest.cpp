@@ -53,7 +53,7 @@ TEST(StepPipe, TakesTheCountsAskedTheLastOfEachDrawnUntilThePipeOrTheGameEnds) {
     const Case cases[] = {
         {"3\n0\nnot a count\n2\n", 100, "S--D-D", "5\n"},
         {"2\n4\n", 3, "S-D-", "3\n"}, // the game ends in the second count
-        {"", 100, "S", ""},            // an empty pipe: no step, nothing written
+        {"", 100, "S", ""},           // an empty pipe: no step, nothing written
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -33,7 +33,8 @@ static void AddGlyph(std::vector<unsigned char>& bytes, TTF_Font* font, int char
     Put16(bytes, static_cast<size_t>(surface->w));
     Put16(bytes, static_cast<size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             bytes.push_back(static_cast<unsigned char>(row[x] >> 24));
         }
