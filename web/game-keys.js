@@ -36,7 +36,7 @@ export function releaseKeys() {
 
 // How the game plays, as its settings file's lines ("steady_power=1", "key_up=i", ...),
 // from its next step, every choice left out or refused at its default; what it plays with:
-// { steadyPower, turnAssist, speed, keys: { up: "w", ... }, problems: [why, ...] }.
+// { steadyPower, turnAssist, gentle, speed, keys: { up: "w", ... }, problems: [why, ...] }.
 // The keys in force change with it ("keys").
 export function setOptions(lines) {
     const inForce = askGame(REQUESTS.setOptions, lines);

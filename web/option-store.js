@@ -1,5 +1,5 @@
-// The player's options and the game's answer to them: a steady power-up, turn assist, the
-// game's speed, the keys and the picture's size. The browser's storage keeps what the player
+// The player's options and the game's answer to them: a steady power-up, turn assist, gentle
+// catches, the game's speed, the keys and the picture's size. The browser's storage keeps what the player
 // chose; the game takes them as its settings file's lines, checks them by its own rules and
 // answers with what it plays with, which is what the page shows.
 import { CHOSEN_ACTIONS, ACTIONS, DEFAULTS, SETTINGS } from "./contract.js";
@@ -8,8 +8,8 @@ import { setOptions } from "./game-keys.js";
 
 const STORAGE_KEY = "travolk-options";
 // steady: null until the player chooses, the browser's reduced motion deciding meanwhile
-const CHOSEN_DEFAULTS = { steady: null, assist: DEFAULTS.turnAssist, speed: DEFAULTS.speed, size: "whole",
-    keys: DEFAULTS.keys };
+const CHOSEN_DEFAULTS = { steady: null, assist: DEFAULTS.turnAssist, gentle: DEFAULTS.gentle, speed: DEFAULTS.speed,
+    size: "whole", keys: DEFAULTS.keys };
 const KEY_ACTIONS = ACTIONS.slice(0, CHOSEN_ACTIONS);
 
 const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
@@ -44,7 +44,7 @@ export const steady = (chosen = store.options) => chosen.steady ?? reducedMotion
 // the options as the game's settings lines
 function settingsLines(chosen) {
     return [`${SETTINGS.steadyPower}=${steady(chosen) ? 1 : 0}`, `${SETTINGS.turnAssist}=${chosen.assist ? 1 : 0}`,
-        `${SETTINGS.speed}=${chosen.speed}`, ...KEY_ACTIONS.map((action) => `${SETTINGS.keys[action]}=${chosen.keys[action]}`)]
+        `${SETTINGS.gentle}=${chosen.gentle ? 1 : 0}`, `${SETTINGS.speed}=${chosen.speed}`, ...KEY_ACTIONS.map((action) => `${SETTINGS.keys[action]}=${chosen.keys[action]}`)]
         .join("\n") + "\n";
 }
 
@@ -57,7 +57,8 @@ export function apply(chosen = store.options) {
 // The options in force made the game's: what the game plays with replaces what it refused.
 function follow(inForce) {
     if (inForce) {
-        Object.assign(store.options, { assist: inForce.turnAssist, speed: inForce.speed, keys: inForce.keys });
+        Object.assign(store.options, { assist: inForce.turnAssist, gentle: inForce.gentle, speed: inForce.speed,
+            keys: inForce.keys });
         store.problem = inForce.problems.length === 0 ? ""
             : "The game plays its defaults for what it does not take: " + inForce.problems.join("; ") + ".";
     }

@@ -13,6 +13,7 @@ const dialog = document.getElementById("options");
 const note = document.getElementById("options-note");
 const steadyBox = document.getElementById("option-steady");
 const assistBox = document.getElementById("option-assist");
+const gentleBox = document.getElementById("option-gentle");
 const speedInput = document.getElementById("option-speed");
 const speedShown = document.getElementById("option-speed-value");
 const keyButtons = [...dialog.querySelectorAll("button[data-action]")];
@@ -37,6 +38,7 @@ function say(text) {
 function showChoices() {
     steadyBox.checked = steady();
     assistBox.checked = store.options.assist;
+    gentleBox.checked = store.options.gentle;
     speedInput.value = store.options.speed;
     speedShown.textContent = store.options.speed + " %";
     dialog.querySelector(`input[name="size"][value="${store.options.size}"]`).checked = true;
@@ -126,6 +128,7 @@ export function startOptions(sizeChanged) {
     });
     steadyBox.addEventListener("change", () => chosen({ steady: steadyBox.checked }));
     assistBox.addEventListener("change", () => chosen({ assist: assistBox.checked }));
+    gentleBox.addEventListener("change", () => chosen({ gentle: gentleBox.checked }));
     speedInput.addEventListener("input", () => chosen({ speed: Number(speedInput.value) }));
     for (const radio of dialog.querySelectorAll('input[name="size"]')) {
         radio.addEventListener("change", () => {

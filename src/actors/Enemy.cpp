@@ -77,6 +77,14 @@ void Enemy::Die() {
     _deadTimer.Start();
 }
 
+void Enemy::ReturnToStart() {
+    SetPos(_startPos);
+    _released = false;
+    _dead = false;
+    _deadTimer.Stop();
+    _releaseTimer.Start();
+}
+
 void Enemy::RandDir() {
     const int dir = rand() % 4;
     Log::Line(std::to_string(dir));

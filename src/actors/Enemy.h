@@ -22,6 +22,8 @@ public:
     // reactions
     void IsInside(GameObject* other) override;
     void Die() override;
+    // back in the pen, its release time begun again
+    void ReturnToStart() override;
 
     // state
     void RandDir();

@@ -28,6 +28,8 @@ public:
     virtual void IsInside(GameObject* other);
     virtual void Die() {}
     virtual void Move() = 0;
+    // a gentle catch: back to where the level put it, as the level put it there
+    virtual void ReturnToStart() {}
 
 protected:
     // the move step: remember the position, then add the velocity

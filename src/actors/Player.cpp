@@ -13,8 +13,8 @@
 Player* Player::_player = nullptr;
 
 Player::Player(const Vector& pos, const Keyboard* keyboard, const PlaySettings* play, const Walls* walls)
-    : GameObject(pos), _keyboard(keyboard), _play(play), _walls(walls), _turn(), _bigTimer(), _speed(1),
-      _big(false), _bigTime(10000) {
+    : GameObject(pos), _keyboard(keyboard), _play(play), _walls(walls), _startPos(pos), _turn(), _bigTimer(),
+      _speed(1), _big(false), _bigTime(10000) {
     _texture = Graphics::GetTexture(GFX_PLAYER);
     _width = Places::ACTOR_SIZE;
     _height = Places::ACTOR_SIZE;
@@ -133,8 +133,23 @@ void Player::IsInside(GameObject* other) {
     }
 }
 
+// A gentle game sends the actors home and keeps the pellets eaten; otherwise the level
+// starts again.
 void Player::Die() {
-    Game::Restart();
+    if (_play->gentle) {
+        Game::SendHome();
+    } else {
+        Game::Restart();
+    }
+}
+
+// standing at its start, as a new player stands
+void Player::ReturnToStart() {
+    SetPos(_startPos);
+    _vel = Vector{0, 0, 0};
+    _moved = false;
+    _turn = Vector{0, 0, 0};
+    Unbig();
 }
 
 void Player::Embiggen() {

@@ -27,6 +27,7 @@ public:
     // reactions
     void IsInside(GameObject* other) override;
     void Die() override;
+    void ReturnToStart() override;
 
     // power-up
     void Embiggen();
@@ -46,7 +47,8 @@ private:
     const Keyboard* _keyboard; // the live key table, not owned
     const PlaySettings* _play; // the live play settings, not owned
     const Walls* _walls;       // not owned
-    Vector _turn;              // with turn assist, the turn waiting for its opening; zero: none
+    Vector _startPos;
+    Vector _turn; // with turn assist, the turn waiting for its opening; zero: none
     Timer _bigTimer;
     int _speed; // pixels per frame
     bool _big;

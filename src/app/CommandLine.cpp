@@ -13,6 +13,25 @@ void CommandLine::PrintUsage(std::ostream& out) {
     out << USAGE;
 }
 
+// the options that turn a choice on; false for any other
+static bool TurnOn(const std::string& option, Options& options) {
+    static const struct {
+        const char* option;
+        bool Options::*on;
+    } SWITCHES[] = {
+        {"--steady-power", &Options::steadyPower},
+        {"--turn-assist", &Options::turnAssist},
+        {"--gentle", &Options::gentle},
+    };
+    for (const auto& choice : SWITCHES) {
+        if (option == choice.option) {
+            options.*choice.on = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 int CommandLine::Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -45,8 +64,7 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
             }
             continue;
         }
-        if (option == "--steady-power" || option == "--turn-assist") {
-            (option == "--steady-power" ? options.steadyPower : options.turnAssist) = true;
+        if (TurnOn(option, options)) {
             continue;
         }
         if (option == "--speed") {

@@ -20,6 +20,7 @@
 
 bool Game::_run = true;
 bool Game::_restart = false;
+bool Game::_sendHome = false;
 bool Game::_newMaze = false;
 float Game::_fps = 0;
 Timer Game::_gameTimer;
@@ -46,6 +47,7 @@ void Game::BeginInitialize(const WindowSettings& settings, const PadSettings& pa
                            std::optional<uint32_t> seed) {
     _run = true;
     _restart = false;
+    _sendHome = false;
     _newMaze = false;
     _fps = 0;
     _startWindow = settings;
@@ -134,7 +136,10 @@ bool Game::Step(bool draw, uint32_t waitMs) {
     _fps = 1000.0f / static_cast<float>(std::max(_gameTimer.GetTicks(), STEP_MS));
     if (_restart) {
         ReplaceState();
+    } else if (_sendHome) {
+        _state->SendHome();
     }
+    _sendHome = false;
     return true;
 }
 
@@ -228,6 +233,10 @@ void Game::Remove(Entity* entity) {
 
 void Game::Restart() {
     _restart = true;
+}
+
+void Game::SendHome() {
+    _sendHome = true;
 }
 
 void Game::NewMaze() {

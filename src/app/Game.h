@@ -70,6 +70,8 @@ public:
     static void Remove(Entity* entity);
     static void Restart();
     static void DoRestart();
+    // a gentle catch: the actors go home at the end of the step, the level stays as it is
+    static void SendHome();
     // the maze files changed: its picture loaded again and a new game started in it
     static void NewMaze();
     // play paused, as its pause key pauses it, unless it is paused already
@@ -101,6 +103,7 @@ private:
 
     static bool _run;
     static bool _restart;
+    static bool _sendHome;
     static bool _newMaze;
     static float _fps;
     static Timer _gameTimer;

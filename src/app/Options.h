@@ -13,6 +13,7 @@ struct Options {
     std::optional<uint32_t> seed; // --seed N; none: the clock seeds the game
     bool steadyPower = false;     // --steady-power
     bool turnAssist = false;      // --turn-assist
+    bool gentle = false;          // --gentle
     int speed = 0;                // --speed P; 0 when not given
     // --step-pipe PIPE, for tests alone and not in the usage: the steps come from the pipe
     // (StepPipe); empty: the clock paces the game

@@ -58,9 +58,11 @@ std::string PageAnswers::Rules() {
 
 std::string PageAnswers::Options(const SettingsFile::Reading& reading, const std::string& lines) {
     const PlaySettings& play = reading.settings.play;
-    std::string json = "{\"steadyPower\":" + Flag(play.steadyPower) +
-                       ",\"turnAssist\":" + Flag(play.turnAssist) + ",\"speed\":" + Number(play.speed) +
-                       ",\"keys\":{";
+    std::string json = "{";
+    for (const PlaySettings::Switch& choice : PlaySettings::SWITCHES) {
+        json += Quote(choice.name) + ":" + Flag(play.*choice.on) + ",";
+    }
+    json += "\"speed\":" + Number(play.speed) + ",\"keys\":{";
     for (int action = 0; action < KeyMap::CHOSEN_COUNT; ++action) {
         const KeyMap::Action chosen = static_cast<KeyMap::Action>(action);
         json += std::string(action > 0 ? "," : "") + Quote(KeyMap::Name(chosen)) + ":" +

@@ -20,7 +20,7 @@ public:
     // ("player-start", "release-point", "pen")
     static std::string Rules();
     // How the game plays after the page's settings lines: {"steadyPower":..,"turnAssist":..,
-    // "speed":..,"keys":{"up":"w",..},"problems":[".."]}, the keys named as the settings
+    // "gentle":..,"speed":..,"keys":{"up":"w",..},"problems":[".."]}, the keys named as the settings
     // file names them; a problem for each line that counts for nothing ("the game does not
     // take speed=300"), and for keys that cannot be played, as the settings file says it
     static std::string Options(const SettingsFile::Reading& reading, const std::string& lines);

@@ -127,18 +127,20 @@ bool SettingsFile::ParseLine(const std::string& text, Settings& settings,
             return false;
         }
         settings.pad.deadZone = deadZone;
-    } else if (key == PlaySettings::STEADY_POWER_SETTING || key == PlaySettings::TURN_ASSIST_SETTING) {
-        if (value != "0" && value != "1") {
-            return false;
-        }
-        (key == PlaySettings::STEADY_POWER_SETTING ? settings.play.steadyPower : settings.play.turnAssist) =
-            value == "1";
     } else if (key == PlaySettings::SPEED_SETTING) {
         const int speed = Options::ParseSpeed(value);
         if (speed == 0) {
             return false;
         }
         settings.play.speed = speed;
+    }
+    for (const PlaySettings::Switch& choice : PlaySettings::SWITCHES) {
+        if (key == choice.setting) {
+            if (value != "0" && value != "1") {
+                return false;
+            }
+            settings.play.*choice.on = value == "1";
+        }
     }
     for (size_t i = 0; i < keyNames.size(); ++i) {
         if (key == KeyMap::Setting(static_cast<KeyMap::Action>(i))) {

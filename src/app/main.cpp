@@ -34,6 +34,7 @@ static PlaySettings ChoosePlaySettings(const PlaySettings& remembered, const Opt
     PlaySettings play = remembered;
     play.steadyPower = play.steadyPower || options.steadyPower;
     play.turnAssist = play.turnAssist || options.turnAssist;
+    play.gentle = play.gentle || options.gentle;
     if (options.speed != 0) {
         play.speed = options.speed;
     }

@@ -45,6 +45,12 @@ void GameState::RemoveObjectLater(Entity* entity) {
 
 // Last requested first; the end of the list is read again after every destruction, so
 // requests made by a destructor are served by the same pass.
+void GameState::SendHome() {
+    for (GameObject* object : _gameObjects) {
+        object->ReturnToStart();
+    }
+}
+
 void GameState::RemoveDeleted() {
     while (!_removeList.empty()) {
         Entity* entity = _removeList.back();

@@ -29,6 +29,8 @@ public:
     void AddGameObject(GameObject* object);
     void RemoveObjectLater(Entity* entity);
     virtual void RemoveDeleted();
+    // every game object back to its start, in list order (a gentle catch)
+    void SendHome();
 
     const std::list<Entity*>& GetObjects() const { return _objects; }
     const std::list<GameObject*>& GetGameObjects() const { return _gameObjects; }

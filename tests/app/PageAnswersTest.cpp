@@ -58,9 +58,9 @@ TEST(PageAnswers, OptionsAreAnsweredWithWhatTheGamePlaysAndEveryProblem) {
         const char* answer;
     } cases[] = {
         {"steady_power=1\nspeed=50\nkey_up=i\nkey_pause=space\n",
-         R"json({"steadyPower":true,"turnAssist":false,"speed":50,"keys":{"up":"i","down":"s","left":"a","right":"d","pause":"space"},"problems":[]})json"},
-        {"turn_assist=1\nspeed=300\nkey_up=s\n",
-         R"json({"steadyPower":false,"turnAssist":true,"speed":100,"keys":{"up":"w","down":"s","left":"a","right":"d","pause":"p"},"problems":["the game does not take speed=300","key_up and key_down share the key s"]})json"},
+         R"json({"steadyPower":true,"turnAssist":false,"gentle":false,"speed":50,"keys":{"up":"i","down":"s","left":"a","right":"d","pause":"space"},"problems":[]})json"},
+        {"turn_assist=1\ngentle=1\nspeed=300\nkey_up=s\n",
+         R"json({"steadyPower":false,"turnAssist":true,"gentle":true,"speed":100,"keys":{"up":"w","down":"s","left":"a","right":"d","pause":"p"},"problems":["the game does not take speed=300","key_up and key_down share the key s"]})json"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PageAnswers::Options(SettingsFile::Parse(c.lines), c.lines), c.answer);

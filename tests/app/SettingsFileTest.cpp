@@ -161,20 +161,21 @@ TEST(SettingsFile, TwoGamesWritingAtOnce) {
 TEST(SettingsFile, PlayChoicesAndKeys) {
     const struct {
         std::string text;
-        bool steady, assist;
+        bool steady, assist, gentle;
         int speed;
         std::vector<int> damaged;
     } choices[] = {
-        {"", false, false, 100, {}},
-        {"steady_power=1\nturn_assist=1\nspeed=25\n", true, true, 25, {}},
-        {"steady_power=0\nspeed=100\r\n", false, false, 100, {}},
-        {"speed=24\nspeed=101\nspeed=5o\nspeed=50\n", false, false, 50, {1, 2, 3}},
-        {"speed=\nsteady_power=2\nturn_assist=yes\n", false, false, 100, {1, 2, 3}},
+        {"", false, false, false, 100, {}},
+        {"steady_power=1\nturn_assist=1\ngentle=1\nspeed=25\n", true, true, true, 25, {}},
+        {"steady_power=0\nspeed=100\r\n", false, false, false, 100, {}},
+        {"speed=24\nspeed=101\nspeed=5o\nspeed=50\n", false, false, false, 50, {1, 2, 3}},
+        {"speed=\nsteady_power=2\nturn_assist=yes\ngentle=on\n", false, false, false, 100, {1, 2, 3, 4}},
     };
     for (const auto& c : choices) {
         const SettingsFile::Reading reading = SettingsFile::Parse(c.text);
         EXPECT_EQ(reading.settings.play.steadyPower, c.steady) << c.text;
         EXPECT_EQ(reading.settings.play.turnAssist, c.assist) << c.text;
+        EXPECT_EQ(reading.settings.play.gentle, c.gentle) << c.text;
         EXPECT_EQ(reading.settings.play.speed, c.speed) << c.text;
         EXPECT_EQ(reading.damagedLines, c.damaged) << c.text;
     }

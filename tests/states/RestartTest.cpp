@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 static MainState* Current() {
     return static_cast<MainState*>(Game::GetState());
@@ -86,4 +87,56 @@ TEST_F(Restart, BigPlayerEatsTheEnemyInstead) {
     Game::RunDesktopStep();
     EXPECT_EQ(FirstEnemy()->GetPos().x, 226);
     EXPECT_EQ(FirstEnemy()->GetPos().y, 186);
+}
+
+static int Pellets() {
+    int pellets = 0;
+    for (const GameObject* object : Current()->GetGameObjects()) {
+        pellets += object->GetType() == TYPE_BIT || object->GetType() == TYPE_BIGBIT ? 1 : 0;
+    }
+    return pellets;
+}
+
+// A catch after some pellets and some seconds: the player stands at its start and the
+// unicorns wait their whole release times again either way; a gentle game keeps the
+// level (and its eaten pellets), the designed one builds it again.
+TEST_F(Restart, CatchSendsTheActorsHomeAndOnlyAGentleGameKeepsThePellets) {
+    for (const bool gentle : {false, true}) {
+        SCOPED_TRACE(gentle ? "gentle" : "designed");
+        PlaySettings play;
+        play.gentle = gentle;
+        Game::SetPlaySettings(play);
+        Game::DoRestart();
+        const int full = Pellets();
+        PushKey(SDL_KEYDOWN, SDLK_a);
+        for (int i = 0; i < 30; ++i) {
+            Game::RunDesktopStep();
+        }
+        PushKey(SDL_KEYUP, SDLK_a);
+        clock.Advance(4000);
+        Game::RunDesktopStep();
+        const int left = Pellets();
+        ASSERT_LT(left, full);
+        Enemy* enemy = FirstEnemy();
+        enemy->Release();
+        enemy->SetPos(Current()->GetPlayer()->GetPos());
+        log.Clear();
+        Game::RunDesktopStep();
+        EXPECT_EQ(Deletions(log), gentle ? 0 : 1);
+        EXPECT_EQ(Pellets(), gentle ? left : full);
+        const Player* player = Current()->GetPlayer();
+        EXPECT_EQ(player->GetPos().x, 246);
+        EXPECT_EQ(player->GetPos().y, 376);
+        EXPECT_FALSE(player->HasMoved());
+        clock.Advance(2000);
+        Game::RunDesktopStep();
+        std::vector<bool> released;
+        for (GameObject* object : Current()->GetGameObjects()) {
+            if (object->GetType() == TYPE_ENEMY) {
+                released.push_back(static_cast<Enemy*>(object)->IsReleased());
+            }
+        }
+        EXPECT_EQ(released, (std::vector<bool>{true, false, false, false}))
+            << "only the unicorn without a wait is out";
+    }
 }

@@ -85,16 +85,18 @@ int main(int argc, char** argv) {
     Export("ACTIONS", "the actions, the first CHOSEN_ACTIONS of them on keys the player chooses",
            actions + "]");
     out << "export const CHOSEN_ACTIONS = " << KeyMap::CHOSEN_COUNT << ";\n";
-    Export("SETTINGS", "the settings lines' names",
-           Object({{"steadyPower", Quote(PlaySettings::STEADY_POWER_SETTING)},
-                   {"turnAssist", Quote(PlaySettings::TURN_ASSIST_SETTING)},
-                   {"speed", Quote(PlaySettings::SPEED_SETTING)},
-                   {"keys", Object(settingKeys)}}));
-    Export("DEFAULTS", "how the game plays when nothing is chosen",
-           Object({{"steadyPower", Flag(defaults.steadyPower)},
-                   {"turnAssist", Flag(defaults.turnAssist)},
-                   {"speed", std::to_string(defaults.speed)},
-                   {"keys", KeysByAction(defaults.keys)}}));
+    Fields settingNames;
+    Fields defaultValues;
+    for (const PlaySettings::Switch& choice : PlaySettings::SWITCHES) {
+        settingNames.emplace_back(choice.name, Quote(choice.setting));
+        defaultValues.emplace_back(choice.name, Flag(defaults.*choice.on));
+    }
+    settingNames.emplace_back("speed", Quote(PlaySettings::SPEED_SETTING));
+    settingNames.emplace_back("keys", Object(settingKeys));
+    defaultValues.emplace_back("speed", std::to_string(defaults.speed));
+    defaultValues.emplace_back("keys", KeysByAction(defaults.keys));
+    Export("SETTINGS", "the settings lines' names", Object(settingNames));
+    Export("DEFAULTS", "how the game plays when nothing is chosen", Object(defaultValues));
     Export("SPEED", "the speeds the game takes, in percent",
            Object({{"min", std::to_string(PlaySettings::MIN_SPEED)},
                    {"max", std::to_string(PlaySettings::MAX_SPEED)}}));
