@@ -3,14 +3,35 @@
 #include "app/Usage.h"
 #include "core/Log.h"
 #include "core/PlaySettings.h"
+#include "platform/Platform.h"
 #include "video/WindowSettings.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
+// the usage in the player's language; in English, the usage text as it is written
 void CommandLine::PrintUsage(std::ostream& out) {
-    out << USAGE;
+    out << Platform::Translate(USAGE_HEAD) << "\n" << Platform::Translate(USAGE_ABOUT) << "\n\n";
+    for (const UsageOption& option : USAGE_OPTIONS) {
+        out << option.column << Platform::Translate(option.text) << "\n";
+    }
+}
+
+// an error of the command line: the log's mark of an error (which scripts look for, in every
+// language) and what was wrong, in the player's language
+static void Complain(const std::string& what) {
+    std::cerr << Log::ERROR_PREFIX << what << std::endl;
+}
+
+// a translated text with its %d, %lu or %s filled, as printf fills them (the catalogs'
+// check holds each translation to its text's)
+template <typename... Values> static std::string Fill(const char* text, Values... values) {
+    const int length = std::snprintf(nullptr, 0, text, values...);
+    std::string filled(length > 0 ? length : 0, '\0');
+    std::snprintf(filled.data(), filled.size() + 1, text, values...);
+    return filled;
 }
 
 // the options that turn a choice on; false for any other
@@ -58,8 +79,8 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--scale") {
             options.scale = i + 1 < argc ? Options::ParseScale(argv[++i]) : 0;
             if (options.scale == 0) {
-                std::cerr << Log::ERROR_PREFIX << "--scale needs a whole number from 1 to "
-                          << WindowSettings::MAX_SCALE << std::endl;
+                Complain(Fill(Platform::Translate("--scale needs a whole number from %d to %d"),
+                              WindowSettings::MIN_SCALE, WindowSettings::MAX_SCALE));
                 return 2;
             }
             continue;
@@ -70,8 +91,8 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--speed") {
             options.speed = i + 1 < argc ? Options::ParseSpeed(argv[++i]) : 0;
             if (options.speed == 0) {
-                std::cerr << Log::ERROR_PREFIX << "--speed needs a whole percent from "
-                          << PlaySettings::MIN_SPEED << " to " << PlaySettings::MAX_SPEED << std::endl;
+                Complain(Fill(Platform::Translate("--speed needs a whole percent from %d to %d"),
+                              PlaySettings::MIN_SPEED, PlaySettings::MAX_SPEED));
                 return 2;
             }
             continue;
@@ -79,14 +100,15 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--seed") {
             options.seed = i + 1 < argc ? Options::ParseSeed(argv[++i]) : std::nullopt;
             if (!options.seed) {
-                std::cerr << Log::ERROR_PREFIX << "--seed needs a whole number from 0 to " << UINT32_MAX
-                          << std::endl;
+                Complain(Fill(Platform::Translate("--seed needs a whole number from 0 to %lu"),
+                              static_cast<unsigned long>(UINT32_MAX)));
                 return 2;
             }
             continue;
         }
         std::cerr << "travolk: "
-                  << (option == "--datadir" ? "--datadir needs a folder" : "unknown option " + option)
+                  << (option == "--datadir" ? std::string(Platform::Translate("--datadir needs a folder"))
+                                            : Fill(Platform::Translate("unknown option %s"), option.c_str()))
                   << "\n";
         PrintUsage(std::cerr);
         return 2;

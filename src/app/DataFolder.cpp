@@ -1,6 +1,7 @@
 #include "app/DataFolder.h"
 
 #include "core/Log.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <iostream>
@@ -13,8 +14,8 @@ bool DataFolder::Enter(const std::string& folder) {
     std::error_code error;
     std::filesystem::current_path(folder, error);
     if (error) {
-        std::cerr << Log::ERROR_PREFIX << "Could not enter the data folder " << folder << " ("
-                  << error.message() << ")" << std::endl;
+        std::cerr << Log::ERROR_PREFIX << Platform::Translate("Could not enter the data folder") << " "
+                  << folder << " (" << error.message() << ")" << std::endl;
         return false;
     }
     return true;

@@ -19,6 +19,15 @@ static std::string DefaultDataFolder() {
 #endif
 }
 
+// where the game's message catalogs are: the installed game's, or the build's own
+static std::string LocaleFolder() {
+#ifdef TRAVOLK_LOCALEDIR
+    return TRAVOLK_LOCALEDIR;
+#else
+    return "";
+#endif
+}
+
 // the remembered choices, with the command line's for this run
 static WindowSettings ChooseWindowSettings(const WindowSettings& remembered, const Options& options) {
     WindowSettings settings = remembered;
@@ -67,6 +76,7 @@ static void EndGame() {
 
 int main(int argc, char** argv) {
     Platform::PrepareProcess();
+    Platform::ChooseLanguage(LocaleFolder());
     Options options;
     options.dataDir = DefaultDataFolder();
     const int status = CommandLine::Parse(argc, argv, options);

@@ -35,6 +35,15 @@ public:
     // the screen on only during play (the browser's; a desktop has no page)
     static void TellPaused(bool paused);
 
+    // language
+    // Before anything is said to the player: the texts said to the player (the usage, the
+    // command line's errors) in the first language of LANGUAGE, LC_ALL, LC_MESSAGES and
+    // LANG that has a catalog in localeDir, also where that locale is not installed; the log
+    // stays English (a Linux desktop's; Windows and the browser's game speak English)
+    static void ChooseLanguage(const std::string& localeDir);
+    // text in the chosen language; text itself where it has no translation
+    static const char* Translate(const char* text);
+
     // files
     // a number no other running process has
     static unsigned long ProcessId();

@@ -117,6 +117,13 @@ void WebPage::TapKey(int symbol) {
 
 void Platform::PrepareProcess() {}
 
+// the page speaks the visitor's language itself; the game says nothing to the player there
+void Platform::ChooseLanguage(const std::string&) {}
+
+const char* Platform::Translate(const char* text) {
+    return text;
+}
+
 // a browser page has no settings file: every visit starts from the defaults
 std::string Platform::SettingsPath() {
     return "";

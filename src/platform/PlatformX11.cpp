@@ -7,10 +7,12 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <libintl.h>
 #include <unistd.h>
 
 // X11 keeps the GLX context across a change of video mode, and GLX cannot make an existing
@@ -20,6 +22,39 @@ static GLXContext contextBefore = nullptr;
 static const char* const GAME_CONTROLLERS = "SDL12COMPAT_USE_GAME_CONTROLLERS";
 // sdl12-compat numbers its own releases from 1.2.50 on
 static const int COMPAT_FIRST_PATCH = 50;
+
+// the game's message catalogs' name
+static const char* const TEXT_DOMAIN = "travolk";
+
+// The first of the variables set names the language, as for every program; gettext reads
+// LANGUAGE only under a locale other than C, and the locale a variable names may not be
+// installed, so the language goes to gettext as LANGUAGE under a locale it reads it in.
+// Only the messages' category changes: numbers and the log read and write as ever.
+void Platform::ChooseLanguage(const std::string& localeDir) {
+    const char* language = nullptr;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            language = value;
+            break;
+        }
+    }
+    if (!language || std::strcmp(language, "C") == 0 || std::strcmp(language, "POSIX") == 0) {
+        return;
+    }
+    setenv("LANGUAGE", language, 1);
+    const char* messages = setlocale(LC_MESSAGES, "");
+    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0) {
+        setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+    bindtextdomain(TEXT_DOMAIN, localeDir.c_str());
+    bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
+    textdomain(TEXT_DOMAIN);
+}
+
+const char* Platform::Translate(const char* text) {
+    return gettext(text);
+}
 
 void Platform::PrepareProcess() {
     // A log reader that goes away (`travolk | head -n 1`) must not end the game: the write

@@ -4,10 +4,11 @@
 source "$(dirname "$0")/lib.sh" "$1"
 make_run_folder
 cd "$WORK"
-nodisplay() { env -u DISPLAY ./travolk "$@" >stdout.txt 2>stderr.txt; }
+# in English unless a case names the language
+nodisplay() { env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ./travolk "$@" >stdout.txt 2>stderr.txt; }
 
 nodisplay --help || fail "--help exit $?"
-grep -q -- "--datadir DIR" stdout.txt && [ ! -s stderr.txt ] || fail "--help output"
+cmp -s stdout.txt "$E2E_DIR/../../src/app/Usage.txt" && [ ! -s stderr.txt ] || fail "--help is not the usage text"
 # the README's table of options is the usage's list
 usage_options=$(sed -n 's/^  \(--[a-z-]*\( [A-Z][A-Z]*\)\?\)  .*/\1/p' stdout.txt)
 readme_options=$(sed -n 's/^| `\(--[^`]*\)` |.*/\1/p' "$E2E_DIR/../../README.md")
@@ -42,6 +43,24 @@ done <<'CASES'
 --seed -1|Error: --seed needs a whole number from 0 to 4294967295
 --seed 1e3|Error: --seed needs a whole number from 0 to 4294967295
 CASES
+
+# The player's language from the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
+# set, whether or not the system has that locale; every option said in it; the mark of an
+# error as in English.
+while IFS='|' read -r variables args said; do
+    env $variables ./travolk $args >stdout.txt 2>stderr.txt || true
+    grep -q -- "$said" stdout.txt stderr.txt || fail "$variables $args: no '$said' in $(cat stdout.txt stderr.txt)"
+done <<'CASES'
+LANGUAGE=fr LANG=de_DE.UTF-8|--help|^Utilisation : travolk
+LANG=de_DE.UTF-8|--scale 0|^Error: --scale braucht eine ganze Zahl von 1 bis 8$
+LC_MESSAGES=es_ES.UTF-8 LANG=fr_FR.UTF-8|--datadir|^travolk: --datadir necesita una carpeta$
+LC_ALL=pt_BR.UTF-8 LANG=C|--seed|^Error: --seed precisa de um número inteiro de 0 a 4294967295$
+LANG=C.UTF-8|--help|^Usage: travolk
+CASES
+env LANGUAGE=fr ./travolk --help >stdout.txt
+if grep -x -F -f <(grep '^  --' "$E2E_DIR/../../src/app/Usage.txt") stdout.txt; then
+    fail "options said in English in French"
+fi
 
 # played from /, with the run folder given
 cp travolk /tmp/travolk-e2e-bin.$$
