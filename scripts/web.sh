@@ -28,7 +28,7 @@ esac
 # the compiler and what builds Debian's sources; fonttools for the font's subset; Node.js for
 # the tests and the server, and the certificates npm checks the registry's by; the browsers;
 # the desktop game's build (the release preset), whose log and frame the browser's must match
-TRAVOLK_WEB_PACKAGES=(emscripten node-acorn nodejs esbuild ca-certificates dpkg-dev make cmake chromium fonts-liberation fonttools)
+TRAVOLK_WEB_PACKAGES=(emscripten node-acorn nodejs esbuild ca-certificates dpkg-dev make cmake chromium fonts-liberation fonttools gettext)
 TRAVOLK_TEST_BROWSERS=(firefox-esr webkit2gtk-driver)
 # Debian's npm, unless the machine has an npm of its own
 command -v npm >/dev/null || TRAVOLK_WEB_PACKAGES+=(npm)

@@ -1,19 +1,24 @@
-# cmake -DSITE=D -DBUDGET=B -DWASM_BUDGET=W -P SiteSize.cmake: what a visitor downloads
-# (the site but its licences), gzipped as web servers send it, no more than B bytes, and
-# travolk.wasm no more than W bytes as it is
+# cmake -DSITE=D -DBUDGET=B -DWASM_BUDGET=W -DCATALOG_BUDGET=C -P SiteSize.cmake: what an
+# English visitor downloads (the site but its licences and its languages' catalogs),
+# gzipped as web servers send it, no more than B bytes; travolk.wasm no more than W bytes
+# as it is; and what a visitor in another language downloads besides, that language's
+# catalog (lang/), no more than C bytes gzipped
 file(GLOB_RECURSE files LIST_DIRECTORIES false ${SITE}/*)
-list(FILTER files EXCLUDE REGEX "^${SITE}/licences/")
+list(FILTER files EXCLUDE REGEX "^${SITE}/(licences|lang)/")
+set(packed ${CMAKE_CURRENT_BINARY_DIR}/site-size.gz)
+function(gzipped_size file variable)
+    execute_process(COMMAND gzip -9 -c ${file} OUTPUT_FILE ${packed} COMMAND_ERROR_IS_FATAL ANY)
+    file(SIZE ${packed} size)
+    set(${variable} ${size} PARENT_SCOPE)
+endfunction()
 set(bytes 0)
 set(gzipped 0)
-set(packed ${CMAKE_CURRENT_BINARY_DIR}/site-size.gz)
 foreach(file IN LISTS files)
     file(SIZE ${file} size)
     math(EXPR bytes "${bytes} + ${size}")
-    execute_process(COMMAND gzip -9 -c ${file} OUTPUT_FILE ${packed} COMMAND_ERROR_IS_FATAL ANY)
-    file(SIZE ${packed} size)
+    gzipped_size(${file} size)
     math(EXPR gzipped "${gzipped} + ${size}")
 endforeach()
-file(REMOVE ${packed})
 file(SIZE ${SITE}/travolk.wasm wasm)
 message("The site: ${bytes} bytes, ${gzipped} gzipped (${wasm} bytes of WebAssembly)")
 if(gzipped GREATER BUDGET)
@@ -22,3 +27,15 @@ endif()
 if(wasm GREATER WASM_BUDGET)
     message(FATAL_ERROR "travolk.wasm is over ${WASM_BUDGET} bytes")
 endif()
+file(GLOB catalogs ${SITE}/lang/*.json)
+if(NOT catalogs)
+    message(FATAL_ERROR "The site has no language's catalog")
+endif()
+foreach(catalog IN LISTS catalogs)
+    gzipped_size(${catalog} size)
+    message("${catalog}: ${size} bytes gzipped")
+    if(size GREATER CATALOG_BUDGET)
+        message(FATAL_ERROR "${catalog} is over ${CATALOG_BUDGET} bytes gzipped")
+    endif()
+endforeach()
+file(REMOVE ${packed})

@@ -6,14 +6,15 @@
 import { game } from "./game.js";
 import { pauseGame, releaseKeys } from "./game-keys.js";
 import { releaseControls } from "./controls.js";
+import { t } from "./language.js";
 
 const note = document.getElementById("away-note");
 // how to go on, with the pause key in force
-const goOn = () => `${game.keys.pause}, the pause button or Start goes on.`;
 const NOTES = {
-    away: () => "Paused while you were away: " + goOn(),
-    graphicsLost: () => "The browser took the game's graphics away: the game is paused until they are back.",
-    graphicsBack: () => "Paused while the graphics were away: " + goOn(),
+    away: () => t("Paused while you were away: %s, the pause button or Start goes on.", game.keys.pause),
+    graphicsLost: () => t("The browser took the game's graphics away: the game is paused until they are back."),
+    graphicsBack: () => t("Paused while the graphics were away: %s, the pause button or Start goes on.",
+        game.keys.pause),
 };
 let pausedAway = false; // the page paused play, and the player has not gone on since
 let pausedFor = NOTES.away; // the note to show while play stays paused by the page

@@ -1,8 +1,7 @@
 // What the editor says under its grid: what came of the last thing done, and once a visit
 // that the browser keeps no maze for the page.
 import { SAVED_NAME } from "./editor-storage.js";
-
-const NOT_KEPT = "This browser keeps no maze for this page between visits: Save keeps yours as a file.";
+import { t } from "./language.js";
 
 export class EditorNote {
     // save(): what the Save button of the note that the browser keeps no maze does
@@ -18,7 +17,7 @@ export class EditorNote {
 
     // the maze kept between visits is gone
     lost() {
-        this.say("The maze you kept in this browser is gone: the browser cleared this page's storage.");
+        this.say(t("The maze you kept in this browser is gone: the browser cleared this page's storage."));
     }
 
     // once a visit: the browser refuses the page its storage, so only a file keeps the maze
@@ -29,23 +28,25 @@ export class EditorNote {
         this.notKeptSaid = true;
         const save = document.createElement("button");
         save.type = "button";
-        save.textContent = "Save";
+        save.textContent = t("Save");
         save.addEventListener("click", this.save);
-        this.element.replaceChildren(NOT_KEPT + " ", save);
+        this.element.replaceChildren(
+            t("This browser keeps no maze for this page between visits: Save keeps yours as a file.") + " ", save);
     }
 
     saved() {
-        this.say("Saved as " + SAVED_NAME + ": play it with travolk-maze build, or load it here.");
+        this.say(t("Saved as %s: play it with travolk-maze build, or load it here.", SAVED_NAME));
     }
 
     notPlayed() {
-        this.say("The game did not take this maze: see the findings.");
+        this.say(t("The game did not take this maze: see the findings."));
     }
 
     // another tab's maze taken in: lost, the cells of this tab's that it painted over
     takenIn(lost) {
         this.say(lost.length === 0
-            ? "Changes from another window of this page are in (Undo takes them back)."
-            : `Another window of this page painted ${lost.length} of the cells you had painted: its cells are shown (Undo brings yours back).`);
+            ? t("Changes from another window of this page are in (Undo takes them back).")
+            : t("Another window of this page painted %d of the cells you had painted: its cells are shown (Undo brings yours back).",
+                lost.length));
     }
 }

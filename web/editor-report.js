@@ -2,6 +2,7 @@
 // cell, and above it a line of their count. On a touch screen the two are a sheet: the
 // count always shows, and a tap on it opens or closes the list.
 import { checkMaze } from "./game-mazes.js";
+import { t, tn } from "./language.js";
 
 export class FindingList {
     // list: the list's element; summary: the count's button; sheet: what holds both;
@@ -38,7 +39,7 @@ export class FindingList {
         this.summary.textContent = FindingList.count(findings);
         if (findings.length === 0) {
             const item = document.createElement("li");
-            item.textContent = "No findings: the maze plays as it is.";
+            item.textContent = t("No findings: the maze plays as it is.");
             this.list.replaceChildren(item);
             return;
         }
@@ -58,7 +59,7 @@ export class FindingList {
     static count(findings) {
         const errors = findings.filter((finding) => finding.error).length;
         const warnings = findings.length - errors;
-        const counted = (n, what) => n + " " + what + (n === 1 ? "" : "s");
-        return findings.length === 0 ? "No findings" : counted(errors, "error") + ", " + counted(warnings, "warning");
+        return findings.length === 0 ? t("No findings")
+            : tn("%d error", "%d errors", errors) + ", " + tn("%d warning", "%d warnings", warnings);
     }
 }

@@ -15,6 +15,7 @@ import { editorKey } from "./editor-keys.js";
 import { followKeptMaze, keepStorage, keptMaze, keptMazeLost, saveMaze, sharedMazes } from "./editor-storage.js";
 import { EditorNote } from "./editor-note.js";
 import { MazeSharing } from "./maze-sharing.js";
+import { t } from "./language.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -30,8 +31,8 @@ class MazeEditor {
         this.tools = new EditorTools({
             undo: () => this.step(true),
             redo: () => this.step(false),
-            fresh: () => this.replace(blankMaze(), "A new maze: the border, the pen and pellets."),
-            fromGame: () => this.replace(currentMaze(), "The maze being played."),
+            fresh: () => this.replace(blankMaze(), t("A new maze: the border, the pen and pellets.")),
+            fromGame: () => this.replace(currentMaze(), t("The maze being played.")),
             save: () => this.save(),
             play: () => this.playDraft(),
             close: () => this.close(),
@@ -210,7 +211,7 @@ class MazeEditor {
 
     // a maze file's text as the game read it, in place of the editor's
     load(text, name) {
-        this.replace(text, "Loaded " + name + ".");
+        this.replace(text, t("Loaded %s.", name));
     }
 }
 

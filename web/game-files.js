@@ -3,10 +3,11 @@
 // takes them as they come. game.js hands them to the runtime.
 import { FILES } from "./contract.js";
 import { scriptURL } from "./script-urls.js";
+import { toTranslate } from "./language.js";
 
 // what the page says when the game's files are not the ones it was built with: a deploy of a
 // new version, half done, had the server hand out files of two builds
-export const MIXED_FILES = "The game's files came from two versions of the site, which is being updated.";
+export const MIXED_FILES = toTranslate("The game's files came from two versions of the site, which is being updated.");
 
 // The game's files as the page was built with them (its preloads): each file's size and hash.
 function builtFiles() {

@@ -2,11 +2,13 @@
 // loads or when it cannot run.
 import { game, MIXED_FILES } from "./game.js";
 import { ERROR_PREFIX } from "./contract.js";
+import { t } from "./language.js";
 
 const logBox = document.getElementById("log");
 const statusLine = document.getElementById("status");
 const playAgain = document.getElementById("play-again");
-// the status line's first words, in the page itself: shown with its first paint
+// the status line's first words, in the page itself: shown with its first paint (in
+// English, the page's language as written)
 const LOADING = statusLine.textContent;
 
 // The log shown follows its last line, scrolled once a frame: reading its height for every
@@ -35,15 +37,15 @@ export function showStatus(text) {
 // The progress, in fewer words than the first: a longer text would be a new largest paint,
 // and a visitor's first picture would count as painted only once the game had come.
 function showLoading(percent) {
-    showStatus(percent === null ? LOADING : "Loading… " + percent + " %");
+    showStatus(percent === null ? t(LOADING) : t("Loading… %d %%", percent));
 }
 
 // a mistake of the page's address (?seed=) is the game's own line; files of two builds are
 // the site's, and a later reload finds it whole
 function showFailure(error) {
     const mistake = typeof error === "string" && error.startsWith(ERROR_PREFIX) ? error + ". " : "";
-    showStatus(error === MIXED_FILES ? MIXED_FILES + " Play again loads it afresh."
-        : "The game stopped with an error. " + mistake + "Play again starts it afresh.");
+    showStatus(error === MIXED_FILES ? t(MIXED_FILES) + " " + t("Play again loads it afresh.")
+        : t("The game stopped with an error.") + " " + mistake + t("Play again starts it afresh."));
     playAgain.hidden = false;
 }
 

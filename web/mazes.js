@@ -4,6 +4,7 @@
 import { game, startGame } from "./game.js";
 import { readMaze, offerMaze, mazeRules, currentMaze } from "./game-mazes.js";
 import { encodeMaze, decodeMaze } from "./maze-link.js";
+import { t } from "./language.js";
 
 const MAX_MAZE_BYTES = 64 * 1024;
 
@@ -33,14 +34,15 @@ export function newGame() {
     }
 }
 
-// Hands a maze file's bytes to the game; says what came of it. True when it plays: then
-// the share link and the page's address are the maze's, made from the bytes handed over.
-function playMaze(bytes, name) {
+// Hands a maze file's bytes to the game; says what came of it, and what happens instead
+// when it is not played. True when it plays: then the share link and the page's address
+// are the maze's, made from the bytes handed over.
+function playMaze(bytes, name, otherwise = t("the game goes on unchanged")) {
     const answer = offerMaze(bytes);
     const findings = answer.findings.map((finding) => name + ":" + finding.said);
-    const summary = answer.taken ? name + ": playing it"
-        : answer.playable ? name + ": the game could not store it; the game goes on unchanged"
-        : name + ": not playable, the game goes on unchanged";
+    const summary = answer.taken ? t("%s: playing it", name)
+        : answer.playable ? t("%s: the game could not store it; %s", name, otherwise)
+        : t("%s: not playable, %s", name, otherwise);
     sayOnReport([summary].concat(findings).join("\n"), !answer.taken);
     for (const line of findings) {
         console.log(line);
@@ -57,7 +59,7 @@ function playMaze(bytes, name) {
 }
 
 // a maze's text from the editor, played as a file of its own
-export const playText = (text) => playMaze(new TextEncoder().encode(text), "your maze");
+export const playText = (text) => playMaze(new TextEncoder().encode(text), t("your maze"));
 
 // While reader is set (the editor open), a file's maze is read into it as the game reads
 // it, (text, name), instead of played.
@@ -78,16 +80,16 @@ function offerFile(file) {
         return;
     }
     if (file.size > MAX_MAZE_BYTES) {
-        sayOnReport(file.name + ": " + file.size + " bytes is too large for a maze file (at most " +
-            MAX_MAZE_BYTES + "); the game goes on unchanged", true);
+        sayOnReport(t("%1$s: %2$d bytes is too large for a maze file (at most %3$d); the game goes on unchanged",
+            file.name, file.size, MAX_MAZE_BYTES), true);
         return;
     }
     if (file.size === 0) {
-        sayOnReport(file.name + ": the file is empty; the game goes on unchanged", true);
+        sayOnReport(t("%s: the file is empty; the game goes on unchanged", file.name), true);
         return;
     }
     file.arrayBuffer().then((buffer) => takeFile(new Uint8Array(buffer), file.name),
-        () => sayOnReport(file.name + ": the file cannot be read; the game goes on unchanged", true));
+        () => sayOnReport(t("%s: the file cannot be read; the game goes on unchanged", file.name), true));
 }
 
 // the maze of the page's link, once, before the first game starts
@@ -98,9 +100,9 @@ function offerLinkedMaze() {
     linkOffered = true;
     const maze = decodeMaze(location.hash, mazeRules());
     if (maze === null) {
-        sayOnReport("The link's maze is damaged; playing the game's own maze", true);
-    } else if (!playMaze(new TextEncoder().encode(maze), "linked maze")) {
-        sayOnReport(report.textContent.replace("the game goes on unchanged", "playing the game's own maze"), true);
+        sayOnReport(t("The link's maze is damaged; playing the game's own maze"), true);
+    } else {
+        playMaze(new TextEncoder().encode(maze), t("linked maze"), t("playing the game's own maze"));
     }
 }
 

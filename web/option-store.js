@@ -5,6 +5,7 @@
 import { CHOSEN_ACTIONS, ACTIONS, DEFAULTS, SETTINGS } from "./contract.js";
 import { game } from "./game.js";
 import { setOptions } from "./game-keys.js";
+import { t } from "./language.js";
 
 const STORAGE_KEY = "travolk-options";
 // steady: null until the player chooses, the browser's reduced motion deciding meanwhile
@@ -60,7 +61,7 @@ function follow(inForce) {
         Object.assign(store.options, { assist: inForce.turnAssist, gentle: inForce.gentle, speed: inForce.speed,
             keys: inForce.keys });
         store.problem = inForce.problems.length === 0 ? ""
-            : "The game plays its defaults for what it does not take: " + inForce.problems.join("; ") + ".";
+            : t("The game plays its defaults for what it does not take: %s.", inForce.problems.join("; "));
     }
 }
 

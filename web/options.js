@@ -6,8 +6,9 @@ import { DEFAULTS, SPEED } from "./contract.js";
 import { game, holdGame } from "./game.js";
 import { keyName } from "./game-keys.js";
 import { store, steady, choose, tryKeys } from "./option-store.js";
+import { t, toTranslate, siteLanguages, languageName, chosenLanguage, chooseLanguage, onLanguageChange }
+    from "./language.js";
 
-const NOT_KEPT = "This browser does not keep options for this page: they hold until it closes.";
 
 const dialog = document.getElementById("options");
 const note = document.getElementById("options-note");
@@ -17,22 +18,27 @@ const gentleBox = document.getElementById("option-gentle");
 const speedInput = document.getElementById("option-speed");
 const speedShown = document.getElementById("option-speed-value");
 const keyButtons = [...dialog.querySelectorAll("button[data-action]")];
+const languageChoice = document.getElementById("option-language");
 const keysSaid = document.getElementById("game-keys");
 
 let choosing = null;   // the key button waiting for a key
+// the actions as the note while a key button waits names them
+const ACTION_WORDS = { up: toTranslate("up"), down: toTranslate("down"), left: toTranslate("left"),
+    right: toTranslate("right"), pause: toTranslate("pause") };
 
 // the keys in force, for a screen reader and on the key buttons
 function showKeys() {
     const { up, down, left, right, pause } = game.keys;
-    keysSaid.textContent = `Steer with ${up}, ${left}, ${down} and ${right}, or the arrow keys; ` +
-        `${pause} pauses and goes on; Escape ends the game.`;
+    keysSaid.textContent = t("Steer with %1$s, %2$s, %3$s and %4$s, or the arrow keys; %5$s pauses and goes on; Escape ends the game.",
+        up, left, down, right, pause);
     for (const button of keyButtons) {
         button.querySelector(".key").textContent = game.keys[button.dataset.action];
     }
 }
 
 function say(text) {
-    note.textContent = text || store.problem || (store.kept ? "" : NOT_KEPT);
+    note.textContent = text || store.problem
+        || (store.kept ? "" : t("This browser does not keep options for this page: they hold until it closes."));
 }
 
 function showChoices() {
@@ -62,12 +68,12 @@ function takeKey(event) {
         return;
     }
     if (!game.ready) {
-        say("The game names the keys once it has loaded.");
+        say(t("The game names the keys once it has loaded."));
         return;
     }
     const name = keyName(event);
     if (name === "") {
-        say("The game cannot see that key.");
+        say(t("The game cannot see that key."));
     } else if (tryKeys({ ...store.options.keys, [button.dataset.action]: name })) {
         showChoices();
         say("");
@@ -87,7 +93,7 @@ function startChoosing(button) {
     stopChoosing();
     choosing = button;
     button.setAttribute("aria-pressed", "true");
-    say(`Press the key for ${button.dataset.action}.`);
+    say(t("Press the key for %s.", t(ACTION_WORDS[button.dataset.action])));
 }
 
 // While the dialog is open, the page's keys are the dialog's: true when it took this one.
@@ -142,4 +148,15 @@ export function startOptions(sizeChanged) {
     document.getElementById("option-default-keys").addEventListener("click", () => chosen({ keys: { ...DEFAULTS.keys } }));
     game.addEventListener("keys", showKeys);
     showKeys();
+    startLanguageChoice();
+}
+
+// English and each language of the site, by its own name; the choice of the browser's first
+function startLanguageChoice() {
+    for (const language of ["en", ...siteLanguages()]) {
+        languageChoice.add(new Option(languageName(language), language));
+    }
+    languageChoice.value = chosenLanguage();
+    languageChoice.addEventListener("change", () => chooseLanguage(languageChoice.value));
+    onLanguageChange(showKeys);
 }

@@ -11,6 +11,7 @@ import { Disclosure } from "./disclosure.js";
 import { startOptionStore } from "./option-store.js";
 import { startOptions, handleOptionsKey, optionsOpen } from "./options.js";
 import { startPauseButton } from "./pause-button.js";
+import { t, startLanguage } from "./language.js";
 
 const canvas = document.getElementById("canvas");
 const playAgain = document.getElementById("play-again");
@@ -53,6 +54,7 @@ window.addEventListener("keypress", (event) => {
     }
 }, true);
 
+startLanguage();
 startGameLog();
 startStage();
 startMazes();
@@ -71,6 +73,6 @@ const seed = address.get("seed");
 setTimeout(() => {
     const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
     if (missing) {
-        showStatus("Travolk needs " + missing + ", which this browser does not have or has switched off.");
+        showStatus(t("Travolk needs %s, which this browser does not have or has switched off.", missing));
     }
 });

@@ -2,11 +2,12 @@
 // game's pause action and says what it does next.
 import { game } from "./game.js";
 import { tapAction } from "./game-keys.js";
+import { t, onLanguageChange } from "./language.js";
 
 const button = document.getElementById("bar-pause");
 
 function show() {
-    button.textContent = game.paused ? "Go on" : "Pause";
+    button.textContent = game.paused ? t("Go on") : t("Pause");
     button.setAttribute("aria-pressed", String(game.paused));
     button.disabled = !game.running;
 }
@@ -16,5 +17,6 @@ export function startPauseButton() {
     for (const type of ["ready", "play", "ended", "failed"]) {
         game.addEventListener(type, show);
     }
+    onLanguageChange(show);
     show();
 }

@@ -3,6 +3,7 @@
 import { frameScale } from "./layout.js";
 import { pictureFills } from "./option-store.js";
 import { sayOnReport } from "./mazes.js";
+import { t } from "./language.js";
 
 const canvas = document.getElementById("canvas");
 const stage = document.getElementById("stage");
@@ -21,7 +22,7 @@ export function toggleFullscreen() {
     if (document.fullscreenElement) {
         document.exitFullscreen();
     } else {
-        stage.requestFullscreen().catch(() => sayOnReport("The browser refused fullscreen", true));
+        stage.requestFullscreen().catch(() => sayOnReport(t("The browser refused fullscreen"), true));
     }
 }
 

@@ -72,12 +72,18 @@ export function gameAddress(session, path = "", held = true) {
     return address.href;
 }
 
-// A page at the given size (a phone's with PHONE), opened at path after the script init has
-// run in it, its errors collected, once its game has started. Unless held is false, its
-// game steps only through step(): a test of pacing alone runs it on the clock.
-export async function openGame(session, { width = 800, height = 600, path = "", screen = {}, init, held = true } = {}) {
+// A page at the given size (a phone's with PHONE), in a browser set to the languages given
+// (as its Accept-Language, "de-DE,de"), opened at path after the script init has run in it,
+// its errors collected, once its game has started. Unless held is false, its game steps only
+// through step(): a test of pacing alone runs it on the clock.
+export async function openGame(session, { width = 800, height = 600, path = "", screen = {}, languages, init,
+    held = true } = {}) {
     const page = await session.browser.newPage();
     await page.setViewport({ width, height, ...screen });
+    if (languages) {
+        const cdp = await page.createCDPSession();
+        await cdp.send("Emulation.setUserAgentOverride", { userAgent: await session.browser.userAgent(), acceptLanguage: languages });
+    }
     if (init) {
         await page.evaluateOnNewDocument(init);
     }

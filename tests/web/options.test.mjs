@@ -116,7 +116,7 @@ test("the Pause button, every control by Tab, the picture filling the window, al
         }));
     }
     reached.delete("outside"); // past the last control, the browser's own
-    assert.deepEqual([...reached].sort(), ["down", "left", "option-assist", "option-default-keys", "option-gentle", "option-speed",
+    assert.deepEqual([...reached].sort(), ["down", "left", "option-assist", "option-default-keys", "option-gentle", "option-language", "option-speed",
         "option-steady", "options-close", "pause", "right", "size", "up"].sort());
     const note = await chooseOptions(page, { choices: () => document.querySelector('input[value="fill"]').click() });
     assert.match(note, /does not keep options/);

@@ -5,7 +5,12 @@
 // the player's start.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { sharedBrowser, openGame, mazeRules, PHONE } from "./lib.mjs";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { sharedBrowser, openGame, mazeRules, until, PHONE, SITE } from "./lib.mjs";
+
+const { textKey } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "text-key.js")).href);
 
 const FINGER_PX = 44;
 const APART_PX = 8;
@@ -96,3 +101,43 @@ for (const screen of SCREENS) {
         await page.close();
     });
 }
+
+// what a visitor reads or hears of the first screen's controls, by control and attribute
+const firstScreen = (page) => page.$$eval("#bar button, #bar .button, #pad button, #canvas", (found) => found
+    .filter((each) => each.getClientRects().length > 0)
+    .flatMap((each) => [["text", each.firstChild?.nodeType === Node.TEXT_NODE ? each.textContent.trim() : ""],
+        ["title", each.title], ["aria-label", each.getAttribute("aria-label") ?? ""]]
+        .filter(([, said]) => /\p{L}/u.test(said)).map(([what, said]) => [`${each.id} ${what}`, said])));
+
+// A German browser: the page in German from its first screen, all of it its catalog's, with
+// every control under a finger on the smallest phone; French chosen in Options holds over
+// the browser's German after a reload, and the Options' controls fit the screen in it.
+test("the browser's language, German, and French chosen and kept", async () => {
+    const [width, height] = PHONES[0];
+    const screen = { width, height, safe: { top: 0, bottom: 0, left: 0, right: 0 } };
+    const english = await openGame(session, { width, height, screen: PHONE });
+    const englishSaid = new Map(await firstScreen(english.page));
+    await english.page.close();
+    const { page, errors } = await openGame(session, { width, height, screen: PHONE, languages: "de-DE,de;q=0.9,en;q=0.8" });
+    await until(page, () => document.documentElement.lang === "de");
+    const catalog = JSON.parse(readFileSync(join(SITE, "lang", "de.json"), "utf8"));
+    const germanSaid = await firstScreen(page);
+    assert.deepEqual(germanSaid.map(([where]) => where), [...englishSaid.keys()]);
+    for (const [where, said] of germanSaid) {
+        assert.equal(said, catalog[textKey(englishSaid.get(where))], `${where}: "${englishSaid.get(where)}" said "${said}"`);
+    }
+    assert.deepEqual(faults(await targets(page, "#bar button, #bar .button, #pad button"), screen), [], "the bar in German");
+
+    await page.tap("#options-open");
+    await page.select("#option-language", "fr");
+    await until(page, () => document.documentElement.lang === "fr" && document.getElementById("edit").textContent !== "Labyrinth bearbeiten");
+    const controls = await targets(page, "#options button, #options input, #options select");
+    assert.deepEqual(controls.flatMap((box) => box.width < FINGER_PX || box.height < FINGER_PX || box.left < 0 || box.right > width
+        ? [`${box.name} at ${box.left} to ${box.right}, ${box.width} x ${box.height}`] : []), [], "the options in French");
+    await page.reload();
+    await until(page, () => document.documentElement.lang === "fr");
+    const french = JSON.parse(readFileSync(join(SITE, "lang", "fr.json"), "utf8"));
+    assert.equal(await page.$eval("#edit", (button) => button.textContent), french[textKey("Edit maze")]);
+    assert.deepEqual(errors, []);
+    await page.close();
+});

@@ -1,0 +1,31 @@
+# cmake -DPAGE=web/index.html.in -DOUTPUT=FILE -P PageTexts.cmake: the texts a visitor reads
+# or hears in the page's HTML, for the translators' template: each text between the body's
+# tags and each title and aria-label, its spaces made one, as the page's script looks them
+# up (web/language.js); not those without a letter (the pad's arrows) or made by the build.
+file(READ ${PAGE} html)
+string(FIND "${html}" "<body>" body_start)
+string(SUBSTRING "${html}" ${body_start} -1 body)
+string(REGEX REPLACE "<script[^>]*>[^<]*</script>" "" body "${body}")
+# a ; would split the lists below
+string(REPLACE ";" "<semicolon>" body "${body}")
+string(REGEX MATCHALL ">[^<>]+<" between_tags "${body}")
+string(REGEX MATCHALL " (title|aria-label)=\"[^\"]*\"" attributes "${body}")
+set(texts "")
+foreach(found IN LISTS between_tags attributes)
+    string(REGEX REPLACE "^(>| (title|aria-label)=\")|(<|\")$" "" text "${found}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+    string(STRIP "${text}" text)
+    if(text MATCHES "[A-Za-z]" AND NOT text MATCHES "@[A-Z_]+@")
+        if(text MATCHES "[&\\\\\"]")
+            message(FATAL_ERROR "${PAGE}: write this text without &, \\ or \": ${text}")
+        endif()
+        list(APPEND texts "${text}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES texts)
+set(pot "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n")
+foreach(text IN LISTS texts)
+    string(REPLACE "<semicolon>" ";" text "${text}")
+    string(APPEND pot "\n#: ${PAGE}\nmsgid \"${text}\"\nmsgstr \"\"\n")
+endforeach()
+file(WRITE ${OUTPUT} "${pot}")

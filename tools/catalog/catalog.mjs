@@ -1,0 +1,54 @@
+// node catalog.mjs TEMPLATE CATALOG OUTPUT: a language's catalog for the page, as the page
+// reads it (web/language.js): a JSON object of each text of the page's template (TEMPLATE)
+// that the translators' catalog (CATALOG, a .po file) translates, by the text's key, to its
+// translation, or to its forms where it counts things. A text left untranslated or fuzzy
+// stays out, so the page says it in English rather than in nothing.
+import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
+import { dirname } from "node:path";
+import { textKey } from "../../web/text-key.js";
+
+// the entries of a .po file: { id, forms: [text, ...], fuzzy }
+function entries(path) {
+    const found = [];
+    for (const block of readFileSync(path, "utf8").split(/\n\s*\n/)) {
+        const entry = { id: null, forms: [], fuzzy: /^#,.*\bfuzzy\b/m.test(block) };
+        let target = null;
+        for (const line of block.split("\n")) {
+            const keyword = /^(msgid|msgid_plural|msgstr(?:\[(\d+)\])?) (".*")$/.exec(line);
+            const more = /^(".*")$/.exec(line);
+            if (keyword) {
+                target = keyword[1] === "msgid" ? "id" : keyword[1] === "msgid_plural" ? null : Number(keyword[2] ?? 0);
+                if (target === "id") {
+                    entry.id = JSON.parse(keyword[3]);
+                } else if (target !== null) {
+                    entry.forms[target] = JSON.parse(keyword[3]);
+                }
+            } else if (more && target !== null) {
+                if (target === "id") {
+                    entry.id += JSON.parse(more[1]);
+                } else {
+                    entry.forms[target] += JSON.parse(more[1]);
+                }
+            }
+        }
+        if (entry.id) {
+            found.push(entry);
+        }
+    }
+    return found;
+}
+
+const [template, catalog, output] = process.argv.slice(2);
+const pageTexts = new Map(entries(template).map((entry) => [textKey(entry.id), entry.id]));
+if (pageTexts.size !== entries(template).length) {
+    console.error(`${template}: two of the page's texts share a key`);
+    process.exit(1);
+}
+const words = {};
+for (const { id, forms, fuzzy } of entries(catalog)) {
+    if (pageTexts.get(textKey(id)) === id && !fuzzy && forms.length > 0 && forms.every((form) => form !== "")) {
+        words[textKey(id)] = forms.length === 1 ? forms[0] : forms;
+    }
+}
+mkdirSync(dirname(output), { recursive: true });
+writeFileSync(output, JSON.stringify(words));

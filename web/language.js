@@ -1,0 +1,153 @@
+// The page in the visitor's language: the one chosen in Options, or else the first of the
+// browser's languages that the site has a catalog for; English, the page's own, where none
+// is. A catalog is a file of its own (lang/TAG.json, made from the translators' catalogs),
+// fetched only for its language. The page's texts are written in English: the script says
+// each through t(), and the texts of the page itself are translated where they stand.
+import { textKey } from "./text-key.js";
+
+const CHOICE_KEY = "travolk-language";
+const ENGLISH = "en";
+// the languages with a catalog, as the build lists them on the page ("de es fr pt-BR")
+export const siteLanguages = () => document.documentElement.dataset.languages.split(" ").filter(Boolean);
+// the attributes of the page's elements that a visitor reads or hears
+const SAID_ATTRIBUTES = ["title", "aria-label"];
+
+let catalog = new Map();
+let current = ENGLISH;
+// each text node and attribute of the page as the page wrote it, in English
+const written = new WeakMap();
+const listeners = new EventTarget();
+
+// The visitor's words for text, its %s and %d (or %1$s, %2$d, ...) filled with values in
+// their order and %% a %; text itself, filled, where the language has no words for it.
+export function t(text, ...values) {
+    const said = catalog.get(textKey(text)) || text;
+    let next = 0;
+    return said.replace(/%%|%(?:(\d+)\$)?[sd]/g, (directive, position) =>
+        directive === "%%" ? "%" : String(values[position ? position - 1 : next++]));
+}
+
+// marks a text for the translators that the script says later, through t()
+export const toTranslate = (text) => text;
+
+// The words for count things: text (one thing) or plural (more, or none), as the language
+// counts, with the count for %d.
+export function tn(text, plural, count) {
+    const forms = catalog.get(textKey(text));
+    const one = new Intl.PluralRules(current).select(count) === "one";
+    const said = Array.isArray(forms) ? forms[one ? 0 : forms.length - 1] : one ? text : plural;
+    return said.replace("%d", String(count));
+}
+
+// the site's language for a browser's language tag, or null
+function siteLanguage(tag) {
+    const wanted = tag.toLowerCase();
+    if (wanted.split("-")[0] === ENGLISH) {
+        return ENGLISH;
+    }
+    const languages = siteLanguages();
+    return languages.find((language) => language.toLowerCase() === wanted)
+        ?? languages.find((language) => language.split("-")[0] === wanted.split("-")[0]) ?? null;
+}
+
+// "" when the visitor has not chosen, the browser's languages deciding
+export function chosenLanguage() {
+    try {
+        return localStorage.getItem(CHOICE_KEY) ?? "";
+    } catch (error) {
+        return "";
+    }
+}
+
+function browserLanguage() {
+    for (const tag of navigator.languages ?? [navigator.language]) {
+        const language = siteLanguage(tag);
+        if (language) {
+            return language;
+        }
+    }
+    return ENGLISH;
+}
+
+export const currentLanguage = () => current;
+
+// a language's name in itself ("Deutsch"), for the choice
+export const languageName = (language) => new Intl.DisplayNames([language], { type: "language" }).of(language);
+
+function translateText(node) {
+    if (!written.has(node)) {
+        written.set(node, node.nodeValue);
+    }
+    const english = written.get(node);
+    const words = english.trim().replace(/\s+/g, " ");
+    node.nodeValue = english.replace(english.trim(), () => t(words));
+}
+
+function translateAttributes(element) {
+    const english = written.get(element) ?? Object.fromEntries(SAID_ATTRIBUTES
+        .filter((name) => element.hasAttribute(name)).map((name) => [name, element.getAttribute(name)]));
+    written.set(element, english);
+    for (const [name, text] of Object.entries(english)) {
+        element.setAttribute(name, t(text));
+    }
+}
+
+// the page's own texts in the current language, and its lang
+function translatePage() {
+    document.documentElement.lang = current;
+    const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, (node) =>
+        /\p{L}/u.test(node.nodeValue) && !node.parentElement.closest("script, style, pre")
+            ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT);
+    for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+        translateText(node);
+    }
+    for (const element of document.body.querySelectorAll(SAID_ATTRIBUTES.map((name) => `[${name}]`).join(","))) {
+        translateAttributes(element);
+    }
+}
+
+async function fetchCatalog(language) {
+    if (language === ENGLISH) {
+        return new Map();
+    }
+    try {
+        const response = await fetch(`lang/${language}.json`);
+        return response.ok ? new Map(Object.entries(await response.json())) : new Map();
+    } catch (error) {
+        return new Map();
+    }
+}
+
+// The page in language ("" for the browser's choice); the texts the script keeps on show
+// are said again at "change".
+async function speak(language) {
+    const wanted = language || browserLanguage();
+    const words = await fetchCatalog(wanted);
+    current = words.size > 0 ? wanted : ENGLISH;
+    catalog = words;
+    translatePage();
+    listeners.dispatchEvent(new Event("change"));
+}
+
+// a text the script keeps on show said again in each new language
+export const onLanguageChange = (listener) => listeners.addEventListener("change", listener);
+
+// the visitor's choice of language, "" for the browser's; remembered where the browser can
+export function chooseLanguage(language) {
+    try {
+        if (language) {
+            localStorage.setItem(CHOICE_KEY, language);
+        } else {
+            localStorage.removeItem(CHOICE_KEY);
+        }
+    } catch (error) {
+        // held until the page closes
+    }
+    return speak(language);
+}
+
+// An English page stays as it is written, and fetches nothing.
+export function startLanguage() {
+    const language = chosenLanguage() || browserLanguage();
+    return language === ENGLISH ? Promise.resolve() : speak(language);
+}
