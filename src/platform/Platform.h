@@ -37,9 +37,9 @@ public:
 
     // language
     // Before anything is said to the player: the texts said to the player (the usage, the
-    // command line's errors) in the first language of LANGUAGE, LC_ALL, LC_MESSAGES and
-    // LANG that has a catalog in localeDir, also where that locale is not installed; the log
-    // stays English (a Linux desktop's; Windows and the browser's game speak English)
+    // command line's errors) in the locale's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+    // where localeDir has its catalog; the log stays English (a Linux desktop's; Windows
+    // and the browser's game speak English)
     static void ChooseLanguage(const std::string& localeDir);
     // text in the chosen language; text itself where it has no translation
     static const char* Translate(const char* text);

@@ -26,27 +26,11 @@ static const int COMPAT_FIRST_PATCH = 50;
 // the game's message catalogs' name
 static const char* const TEXT_DOMAIN = "travolk";
 
-// The first of the variables set names the language, as for every program; gettext reads
-// LANGUAGE only under a locale other than C, and the locale a variable names may not be
-// installed, so the language goes to gettext as LANGUAGE under a locale it reads it in.
-// Only the messages' category changes: numbers and the log read and write as ever.
+// The texts said to the player follow the locale as every program's do, through gettext:
+// LANGUAGE, else LC_ALL, LC_MESSAGES or LANG. Only the messages' category is set, so
+// numbers and the log read and write as ever.
 void Platform::ChooseLanguage(const std::string& localeDir) {
-    const char* language = nullptr;
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) {
-            language = value;
-            break;
-        }
-    }
-    if (!language || std::strcmp(language, "C") == 0 || std::strcmp(language, "POSIX") == 0) {
-        return;
-    }
-    setenv("LANGUAGE", language, 1);
-    const char* messages = setlocale(LC_MESSAGES, "");
-    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0) {
-        setlocale(LC_MESSAGES, "C.UTF-8");
-    }
+    setlocale(LC_MESSAGES, "");
     bindtextdomain(TEXT_DOMAIN, localeDir.c_str());
     bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
     textdomain(TEXT_DOMAIN);

@@ -44,20 +44,24 @@ done <<'CASES'
 --seed 1e3|Error: --seed needs a whole number from 0 to 4294967295
 CASES
 
-# The player's language from the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
-# set, whether or not the system has that locale; every option said in it; the mark of an
-# error as in English.
+# The player's language as the locale says it (the system's locales made here, as a
+# desktop has them): LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG; every option said
+# in it; the mark of an error as in English; the C locale in English, as every program.
+mkdir -p "$WORK/locales"
+for locale in de_DE es_ES fr_FR pt_BR; do
+    localedef -i "$locale" -f UTF-8 "$WORK/locales/$locale.UTF-8" || fail "no locale $locale made"
+done
 while IFS='|' read -r variables args said; do
-    env $variables ./travolk $args >stdout.txt 2>stderr.txt || true
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$WORK/locales" $variables ./travolk $args >stdout.txt 2>stderr.txt || true
     grep -q -- "$said" stdout.txt stderr.txt || fail "$variables $args: no '$said' in $(cat stdout.txt stderr.txt)"
 done <<'CASES'
 LANGUAGE=fr LANG=de_DE.UTF-8|--help|^Utilisation : travolk
 LANG=de_DE.UTF-8|--scale 0|^Error: --scale braucht eine ganze Zahl von 1 bis 8$
 LC_MESSAGES=es_ES.UTF-8 LANG=fr_FR.UTF-8|--datadir|^travolk: --datadir necesita una carpeta$
-LC_ALL=pt_BR.UTF-8 LANG=C|--seed|^Error: --seed precisa de um número inteiro de 0 a 4294967295$
-LANG=C.UTF-8|--help|^Usage: travolk
+LC_ALL=pt_BR.UTF-8 LANG=de_DE.UTF-8|--seed|^Error: --seed precisa de um número inteiro de 0 a 4294967295$
+LANGUAGE=fr LC_ALL=C|--help|^Usage: travolk
 CASES
-env LANGUAGE=fr ./travolk --help >stdout.txt
+env LOCPATH="$WORK/locales" LANG=de_DE.UTF-8 LANGUAGE=fr ./travolk --help >stdout.txt
 if grep -x -F -f <(grep '^  --' "$E2E_DIR/../../src/app/Usage.txt") stdout.txt; then
     fail "options said in English in French"
 fi
