@@ -71,8 +71,10 @@ function browserLanguage() {
 
 export const currentLanguage = () => current;
 
-// a language's name in itself ("Deutsch"), for the choice
-export const languageName = (language) => new Intl.DisplayNames([language], { type: "language" }).of(language);
+// a language's name in itself ("Deutsch"), for the choice; its tag where the browser has
+// no names of languages
+export const languageName = (language) =>
+    "DisplayNames" in Intl ? new Intl.DisplayNames([language], { type: "language" }).of(language) : language;
 
 function translateText(node) {
     if (!written.has(node)) {

@@ -9,6 +9,10 @@ if(NOT status EQUAL 0 OR NOT said MATCHES "^[0-9]+ translated messages?\\.\n$")
 endif()
 execute_process(COMMAND msgcmp ${CATALOG} ${TEMPLATE} RESULT_VARIABLE status ERROR_VARIABLE said)
 if(NOT status EQUAL 0)
+    # the template's texts that it lacks, as the template has them
+    execute_process(COMMAND msgmerge --quiet --no-fuzzy-matching --no-location ${CATALOG} ${TEMPLATE}
+        COMMAND msgattrib --untranslated --no-obsolete OUTPUT_VARIABLE lacking)
+    string(APPEND said "${lacking}")
     message(FATAL_ERROR "${CATALOG} lacks texts of the sources:\n${said}")
 endif()
 file(READ ${DESKTOP} entry)
