@@ -34,19 +34,11 @@ template <typename... Values> static std::string Fill(const char* text, Values..
     return filled;
 }
 
-// the options that turn a choice on; false for any other
+// an option that turns a choice on, noted; false for any other
 static bool TurnOn(const std::string& option, Options& options) {
-    static const struct {
-        const char* option;
-        bool Options::*on;
-    } SWITCHES[] = {
-        {"--steady-power", &Options::steadyPower},
-        {"--turn-assist", &Options::turnAssist},
-        {"--gentle", &Options::gentle},
-    };
-    for (const auto& choice : SWITCHES) {
+    for (const PlaySettings::Switch& choice : PlaySettings::SWITCHES) {
         if (option == choice.option) {
-            options.*choice.on = true;
+            options.switchedOn.push_back(choice.on);
             return true;
         }
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/PlaySettings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the player asked for on the command line, as plain values for the game, and the
 // rules that the command line and the settings file share.
@@ -11,10 +14,9 @@ struct Options {
     int scale = 0;                // --scale N; 0 when not given
     bool fullscreen = false;      // --fullscreen
     std::optional<uint32_t> seed; // --seed N; none: the clock seeds the game
-    bool steadyPower = false;     // --steady-power
-    bool turnAssist = false;      // --turn-assist
-    bool gentle = false;          // --gentle
-    int speed = 0;                // --speed P; 0 when not given
+    // --steady-power, --turn-assist, --gentle: the choices turned on for this run
+    std::vector<bool PlaySettings::*> switchedOn;
+    int speed = 0; // --speed P; 0 when not given
     // --step-pipe PIPE, for tests alone and not in the usage: the steps come from the pipe
     // (StepPipe); empty: the clock paces the game
     std::string stepPipe;

@@ -41,9 +41,9 @@ static WindowSettings ChooseWindowSettings(const WindowSettings& remembered, con
 // the remembered play settings, with the command line's for this run
 static PlaySettings ChoosePlaySettings(const PlaySettings& remembered, const Options& options) {
     PlaySettings play = remembered;
-    play.steadyPower = play.steadyPower || options.steadyPower;
-    play.turnAssist = play.turnAssist || options.turnAssist;
-    play.gentle = play.gentle || options.gentle;
+    for (bool PlaySettings::*on : options.switchedOn) {
+        play.*on = true;
+    }
     if (options.speed != 0) {
         play.speed = options.speed;
     }

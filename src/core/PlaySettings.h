@@ -9,10 +9,12 @@ struct PlaySettings {
     // the settings file's name of the speed (the keys' are KeyMap::Setting)
     static constexpr const char* SPEED_SETTING = "speed";
 
-    // a choice that is on or off: its name in the page's answers, its settings line's name
+    // a choice that is on or off: its name in the page's answers, its settings line's name,
+    // the command line's option that turns it on for a run
     struct Switch {
         const char* name;
         const char* setting;
+        const char* option;
         bool PlaySettings::*on;
     };
     static const Switch SWITCHES[3];
@@ -35,7 +37,7 @@ struct PlaySettings {
 };
 
 inline constexpr PlaySettings::Switch PlaySettings::SWITCHES[3] = {
-    {"steadyPower", "steady_power", &PlaySettings::steadyPower},
-    {"turnAssist", "turn_assist", &PlaySettings::turnAssist},
-    {"gentle", "gentle", &PlaySettings::gentle},
+    {"steadyPower", "steady_power", "--steady-power", &PlaySettings::steadyPower},
+    {"turnAssist", "turn_assist", "--turn-assist", &PlaySettings::turnAssist},
+    {"gentle", "gentle", "--gentle", &PlaySettings::gentle},
 };
