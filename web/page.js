@@ -66,13 +66,22 @@ watchAway();
 startEditorDoor();
 
 // The game, where the browser can run it; ?seed=N seeds it as its --seed does, and
-// ?steps=held leaves its steps to a test. Its WebGL context is made in a task of its own,
-// after the page's modules have started.
+// ?steps=held leaves its steps to a test. Its WebGL context, whose first making can hold
+// the page for half a second, is made once the page's first picture is on the screen (a
+// task after the first animation frame), or a second on where the page is not shown.
 const address = new URLSearchParams(location.search);
 const seed = address.get("seed");
-setTimeout(() => {
+const UNSHOWN_START_MS = 1000;
+let gameLoading = false;
+function startGame() {
+    if (gameLoading) {
+        return;
+    }
+    gameLoading = true;
     const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
     if (missing) {
         showStatus(t("Travolk needs %s, which this browser does not have or has switched off.", missing));
     }
-});
+}
+requestAnimationFrame(() => setTimeout(startGame));
+setTimeout(startGame, UNSHOWN_START_MS);
