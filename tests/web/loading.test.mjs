@@ -53,7 +53,8 @@ test("without WebGL the page says so in one sentence", async (t) => {
     const errors = [];
     page.on("pageerror", (error) => errors.push(String(error)));
     await page.goto(session.base);
-    await page.waitForSelector("#status:not([hidden])");
+    // the page says it is loading until it has shown itself and looked for WebGL
+    await until(page, () => !document.getElementById("status").textContent.startsWith("Loading"));
     assert.equal(await statusText(page), "Travolk needs WebGL, which this browser does not have or has switched off.");
     assert.deepEqual(errors, []);
 });
@@ -99,7 +100,6 @@ test("?seed=N plays the same game again and another seed another; a malformed se
 
     const page = await session.browser.newPage();
     await page.goto(session.base + "?seed=4294967296");
-    await page.waitForSelector("#status:not([hidden])");
     await until(page, () => /^The game stopped with an error/.test(document.getElementById("status").textContent));
     assert.equal(await statusText(page), "The game stopped with an error. " + CONTRACT.ERROR_PREFIX + "--seed needs a whole number from 0 to " +
         "4294967295. Play again starts it afresh.");
