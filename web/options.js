@@ -110,6 +110,7 @@ export function handleOptionsKey(event) {
 export const optionsOpen = () => dialog.open;
 
 function openDialog() {
+    listLanguages();
     showChoices();
     say("");
     holdGame("options", true);
@@ -151,12 +152,21 @@ export function startOptions(sizeChanged) {
     startLanguageChoice();
 }
 
-// English and each language of the site, by its own name; the choice of the browser's first
-function startLanguageChoice() {
+// English and each language of the site, by its own name, listed when the dialog first
+// opens: the browser's names of languages take it most of a frame to load
+let languagesListed = false;
+function listLanguages() {
+    if (languagesListed) {
+        return;
+    }
+    languagesListed = true;
     for (const language of ["en", ...siteLanguages()]) {
         languageChoice.add(new Option(languageName(language), language));
     }
     languageChoice.value = chosenLanguage();
+}
+
+function startLanguageChoice() {
     languageChoice.addEventListener("change", () => chooseLanguage(languageChoice.value));
     onLanguageChange(showKeys);
 }
