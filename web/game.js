@@ -14,7 +14,6 @@
 // keys in force changed: see keys).
 import { REQUESTS, CALLS, ERROR_PREFIX, FILES } from "./contract.js";
 import { fetchGameFiles } from "./game-files.js";
-import { byteLines } from "./byte-lines.js";
 import { makeContext, watchContext } from "./game-context.js";
 import { game } from "./game-state.js";
 
@@ -122,7 +121,6 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
         canvas,
         arguments: [...args],
         preinitializedWebGLContext: context,
-        stdout: byteLines((line) => game.tell("line", line)),
         // a mistake on the game's command line: it says what, and does not start
         printErr: (text) => {
             console.warn(text);
@@ -154,6 +152,7 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             game.running = false;
             game.tell("ended");
         },
+        [CALLS.line]: (line) => game.tell("line", line),
         [CALLS.paused]: (paused) => {
             game.paused = Boolean(paused);
             game.tell("play");

@@ -1,11 +1,11 @@
 #include "core/Log.h"
 
+#include "platform/Platform.h"
+
 #include <SDL.h>
 
-#include <iostream>
-
 void Log::Line(const std::string& text) {
-    std::cout << text << std::endl;
+    Platform::WriteLine(text);
 }
 
 void Log::Error(const std::string& what) {

@@ -44,6 +44,11 @@ public:
     // text in the chosen language; text itself where it has no translation
     static const char* Translate(const char* text);
 
+    // output
+    // a line of the game's log: on standard output, flushed (a desktop's); in the browser
+    // the page takes the line whole
+    static void WriteLine(const std::string& text);
+
     // files
     // a number no other running process has
     static unsigned long ProcessId();

@@ -6,6 +6,7 @@
 #include "platform/WindowManager.h"
 
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -20,6 +21,10 @@ void Platform::RunGame(const GameLoop& loop) {
     while (loop.step(true, loop.stepMs)) {
     }
     loop.end();
+}
+
+void Platform::WriteLine(const std::string& text) {
+    std::cout << text << std::endl;
 }
 
 // the file a path names, through any symbolic links

@@ -50,6 +50,19 @@ static void CallPage(PageContract::Call call, int value = 0) {
     CallPageFunction(PageContract::CALLS[call].function, value);
 }
 
+// The page's function for a log line, with the line's text: its bytes decoded as UTF-8 in
+// one piece (a line may hold a zero byte, as the desktop's does).
+EM_JS(void, TellPageLine, (const char* named, const char* bytes, size_t length), {
+    var call = Module[UTF8ToString(named)];
+    if (call) {
+        call(new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + length)));
+    }
+});
+
+void Platform::WriteLine(const std::string& text) {
+    TellPageLine(PageContract::CALLS[PageContract::CALL_LINE].function, text.data(), text.size());
+}
+
 // emscripten's SDL would end the game when the page unloads, with an unload handler. A game
 // with nothing to save on its way out needs none, and one keeps the page out of the
 // browser's back/forward cache (and is deprecated): the window takes no unload handler.

@@ -105,9 +105,7 @@ test("the game's life: loading, ready, ended, and a failure that ends it for goo
     };
     runtime.monitorRunDependencies(1);
     runtime.setStatus("");
-    for (const byte of new TextEncoder().encode("Loading graphics\n")) {
-        runtime.stdout(byte);
-    }
+    runtime[CALLS.line]("Loading graphics");
     runtime[CALLS.ready]();
     assert.deepEqual([game.ready, game.running], [true, true]);
     assert.equal(startGame(), false, "a second game started over the first");
