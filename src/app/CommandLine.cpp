@@ -8,21 +8,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 // the usage in the player's language; in English, the usage text as it is written
-void CommandLine::PrintUsage(std::ostream& out) {
-    out << Platform::Translate(USAGE_HEAD) << "\n" << Platform::Translate(USAGE_ABOUT) << "\n\n";
+void CommandLine::PrintUsage(std::FILE* out) {
+    std::fprintf(out, "%s\n%s\n\n", Platform::Translate(USAGE_HEAD), Platform::Translate(USAGE_ABOUT));
     for (const UsageOption& option : USAGE_OPTIONS) {
-        out << option.column << Platform::Translate(option.text) << "\n";
+        std::fprintf(out, "%s%s\n", option.column, Platform::Translate(option.text));
     }
 }
 
 // an error of the command line: the log's mark of an error (which scripts look for, in every
 // language) and what was wrong, in the player's language
 static void Complain(const std::string& what) {
-    std::cerr << Log::ERROR_PREFIX << what << std::endl;
+    std::fprintf(stderr, "%s%s\n", Log::ERROR_PREFIX, what.c_str());
 }
 
 // a translated text with its %d, %lu or %s filled, as printf fills them (the catalogs'
@@ -49,11 +48,11 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help") {
-            PrintUsage(std::cout);
+            PrintUsage(stdout);
             return 0;
         }
         if (option == "--version") {
-            std::cout << "travolk " << TRAVOLK_VERSION << std::endl;
+            std::printf("travolk %s\n", TRAVOLK_VERSION);
             return 0;
         }
         if (option == "--datadir" && i + 1 < argc) {
@@ -98,11 +97,10 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
             }
             continue;
         }
-        std::cerr << "travolk: "
-                  << (option == "--datadir" ? std::string(Platform::Translate("--datadir needs a folder"))
-                                            : Fill(Platform::Translate("unknown option %s"), option.c_str()))
-                  << "\n";
-        PrintUsage(std::cerr);
+        const std::string what = option == "--datadir" ? std::string(Platform::Translate("--datadir needs a folder"))
+                                                       : Fill(Platform::Translate("unknown option %s"), option.c_str());
+        std::fprintf(stderr, "travolk: %s\n", what.c_str());
+        PrintUsage(stderr);
         return 2;
     }
     return START;

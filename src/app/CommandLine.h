@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 
-#include <iosfwd>
+#include <cstdio>
 
 // Reads the command line before anything else starts; works without a display.
 class CommandLine {
@@ -17,5 +17,5 @@ public:
 private:
     CommandLine() {}
 
-    static void PrintUsage(std::ostream& out);
+    static void PrintUsage(std::FILE* out);
 };

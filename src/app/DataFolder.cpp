@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "platform/Platform.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 bool DataFolder::Enter(const std::string& folder) {
@@ -14,8 +14,8 @@ bool DataFolder::Enter(const std::string& folder) {
     std::error_code error;
     std::filesystem::current_path(folder, error);
     if (error) {
-        std::cerr << Log::ERROR_PREFIX << Platform::Translate("Could not enter the data folder") << " "
-                  << folder << " (" << error.message() << ")" << std::endl;
+        std::fprintf(stderr, "%s%s %s (%s)\n", Log::ERROR_PREFIX, Platform::Translate("Could not enter the data folder"),
+                     folder.c_str(), error.message().c_str());
         return false;
     }
     return true;

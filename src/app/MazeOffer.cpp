@@ -1,14 +1,12 @@
 #include "app/MazeOffer.h"
 
 #include "app/Game.h"
+#include "core/Files.h"
 #include "level/Maze.h"
 #include "level/MazePicture.h"
 #include "video/PngWriter.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 static const char* const MAZE_FILE = "res/txt/map";
@@ -25,13 +23,12 @@ static std::string JoinRows(const Maze& maze) {
 }
 
 MazeOffer::Report MazeOffer::Take(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const Files::Content file = Files::Read(path);
+    if (!file.opened) {
         return Report();
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::istringstream in(bytes);
-    const Maze maze = Maze::Read(in);
+    const std::string& bytes = file.bytes;
+    const Maze maze = Maze::Read(bytes);
     Report report;
     report.findings = MazeCheck::Check(maze);
     report.playable = MazeCheck::Playable(report.findings);
@@ -40,9 +37,8 @@ MazeOffer::Report MazeOffer::Take(const std::string& path) {
 }
 
 MazeOffer::Report MazeOffer::Check(const std::string& bytes) {
-    std::istringstream in(bytes);
     Report report;
-    report.findings = MazeCheck::Check(in);
+    report.findings = MazeCheck::Check(bytes);
     report.playable = MazeCheck::Playable(report.findings);
     return report;
 }
@@ -54,10 +50,7 @@ MazeOffer::Report MazeOffer::Check(const std::string& bytes) {
 bool MazeOffer::Install(const std::string& bytes, const Maze& maze) {
     const std::string newMaze = std::string(MAZE_FILE) + NEW_SUFFIX;
     const std::string newPicture = std::string(MAZE_PICTURE) + NEW_SUFFIX;
-    std::ofstream to(newMaze, std::ios::binary | std::ios::trunc);
-    to << bytes;
-    to.close();
-    const bool written = to && PngWriter::Write(MazePicture::Draw(maze.Rows()), newPicture);
+    const bool written = Files::Write(newMaze, bytes) && PngWriter::Write(MazePicture::Draw(maze.Rows()), newPicture);
     if (!written || std::rename(newPicture.c_str(), MAZE_PICTURE) != 0 ||
         std::rename(newMaze.c_str(), MAZE_FILE) != 0) {
         std::remove(newMaze.c_str());
@@ -69,8 +62,8 @@ bool MazeOffer::Install(const std::string& bytes, const Maze& maze) {
 }
 
 std::string MazeOffer::Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return JoinRows(Maze::Read(file));
+    const Files::Content file = Files::Read(path);
+    return JoinRows(Maze::Read(file.bytes, file.whole));
 }
 
 std::string MazeOffer::Current() {
@@ -78,6 +71,5 @@ std::string MazeOffer::Current() {
 }
 
 Image MazeOffer::Picture(const std::string& bytes) {
-    std::istringstream in(bytes);
-    return MazePicture::Draw(Maze::Read(in).Rows());
+    return MazePicture::Draw(Maze::Read(bytes).Rows());
 }

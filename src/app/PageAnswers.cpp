@@ -1,5 +1,6 @@
 #include "app/PageAnswers.h"
 
+#include "core/Files.h"
 #include "core/KeyMap.h"
 #include "core/KeyNames.h"
 #include "level/Maze.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,12 +69,12 @@ std::string PageAnswers::Options(const SettingsFile::Reading& reading, const std
                 Quote(KeyNames::Name(KeyMap::ChosenKey(play.keys, chosen)));
     }
     std::vector<std::string> problems;
-    std::istringstream text(lines);
-    std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
+    const std::vector<std::string> text = Files::Lines(lines);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
         if (std::find(reading.damagedLines.begin(), reading.damagedLines.end(), number) !=
             reading.damagedLines.end()) {
-            problems.push_back("the game does not take " + line);
+            problems.push_back("the game does not take " + text[i]);
         }
     }
     if (!reading.keysProblem.empty()) {

@@ -1,14 +1,13 @@
 #include "app/SettingsFile.h"
 
 #include "app/Options.h"
+#include "core/Files.h"
 #include "core/KeyMap.h"
 #include "core/KeyNames.h"
 #include "core/Log.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -21,14 +20,12 @@ bool SettingsFile::Read(const std::string& path, std::string& text) {
     if (!fs::exists(path, error)) {
         return true;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (!file || !fs::is_regular_file(path, error)) {
+    const Files::Content file = Files::Read(path);
+    if (!file.whole || !fs::is_regular_file(path, error)) {
         Log::Error("Could not read settings file " + path);
         return false;
     }
-    text = content.str();
+    text = file.bytes;
     return true;
 }
 
@@ -50,11 +47,10 @@ Settings SettingsFile::Load(const std::string& path) {
 SettingsFile::Reading SettingsFile::Parse(const std::string& text) {
     Reading reading;
     std::vector<std::string> keyNames(KeyMap::CHOSEN_COUNT);
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (!ParseLine(line, reading.settings, keyNames)) {
-            reading.damagedLines.push_back(number);
+    const std::vector<std::string> lines = Files::Lines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!ParseLine(lines[i], reading.settings, keyNames)) {
+            reading.damagedLines.push_back(static_cast<int>(i) + 1);
         }
     }
     reading.keysProblem = ChooseKeys(keyNames, reading.settings.play.keys);
@@ -174,11 +170,9 @@ std::string SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, P
 
 std::string SettingsFile::Edit(const std::string& text, const std::vector<Line>& changes) {
     std::vector<bool> found(changes.size(), false);
-    std::istringstream lines(text);
     std::string edited;
-    std::string line;
     std::string ending = "\n"; // the file's own, for the lines added
-    while (std::getline(lines, line)) {
+    for (std::string line : Files::Lines(text)) {
         ending = line.size() > WithoutReturn(line).size() ? "\r\n" : "\n";
         for (size_t i = 0; i < changes.size(); ++i) {
             if (line.compare(0, changes[i].first.size() + 1, changes[i].first + "=") == 0) {

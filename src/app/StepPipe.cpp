@@ -6,14 +6,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
+
+// a line of the pipe without its '\n' (a last one without it too); false at the pipe's end
+static bool ReadLine(std::FILE* pipe, std::string& line) {
+    line.clear();
+    int byte = EOF;
+    while ((byte = std::getc(pipe)) != EOF && byte != '\n') {
+        line += static_cast<char>(byte);
+    }
+    return byte == '\n' || !line.empty();
+}
 
 void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
-    std::ifstream pipe(path);
+    std::FILE* pipe = std::fopen(path.c_str(), "r");
     if (!pipe) {
-        std::cerr << Log::ERROR_PREFIX << "Could not read steps from " << path << std::endl;
+        std::fprintf(stderr, "%sCould not read steps from %s\n", Log::ERROR_PREFIX, path.c_str());
     }
     Timer::HoldClock();
     while (loop.start()) {
@@ -22,7 +31,7 @@ void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
     unsigned long taken = 0;
     bool running = true;
     std::string line;
-    while (running && std::getline(pipe, line)) {
+    while (running && pipe && ReadLine(pipe, line)) {
         const int count = static_cast<int>(std::min(std::strtol(line.c_str(), nullptr, 10), long{INT_MAX}));
         if (count > 0) {
             const int stepped = runner.Run(count, true);
@@ -32,6 +41,9 @@ void StepPipe::Run(const std::string& path, const Platform::GameLoop& loop) {
         TellTaken(path, taken);
     }
     loop.end();
+    if (pipe) {
+        std::fclose(pipe);
+    }
 }
 
 // put in place whole, so a reader never sees half a number

@@ -5,11 +5,10 @@
 #include "actors/Wall.h"
 #include "app/Game.h"
 #include "core/Log.h"
+#include "core/Files.h"
 #include "level/Maze.h"
 #include "video/Graphics.h"
 #include "video/PlayArea.h"
-
-#include <fstream>
 
 Map::Map(const Vector& pos) : GameObject(pos) {
     _texture = Graphics::GetTexture(GFX_MAP);
@@ -21,16 +20,16 @@ Map::Map(const Vector& pos) : GameObject(pos) {
 }
 
 void Map::LoadMap() {
-    std::ifstream file("res/txt/map");
-    if (!file.is_open()) {
+    const Files::Content file = Files::Read("res/txt/map");
+    if (!file.opened) {
         Log::Error("Could not load map");
         return;
     }
-    ReadMap(file);
+    ReadMap(file.bytes, file.whole);
 }
 
-void Map::ReadMap(std::istream& in) {
-    const Maze maze = Maze::Read(in);
+void Map::ReadMap(const std::string& bytes, bool whole) {
+    const Maze maze = Maze::Read(bytes, whole);
     const Vector& pos = GetPos();
     const float x0 = (pos.x + 8) - _width * 0.5f;
     const float y0 = (pos.y + 8) - _height * 0.5f;

@@ -2,7 +2,7 @@
 
 #include "actors/GameObject.h"
 
-#include <istream>
+#include <string>
 
 // The level: shows the maze picture and turns the map file into walls, bits and big bits,
 // which it hands to the current state. Owns none of them.
@@ -17,8 +17,8 @@ public:
 
     // reads "res/txt/map"
     void LoadMap();
-    // reads a map from any stream, as LoadMap does with the file
-    void ReadMap(std::istream& in);
+    // reads a map from a maze file's bytes (whole: as Maze::Read), as LoadMap does with the file
+    void ReadMap(const std::string& bytes, bool whole = true);
 
 private:
     void AddCell(char byte, const Vector& centre);

@@ -24,9 +24,32 @@ static std::string Describe(int byte) {
     return text;
 }
 
+// The file's bytes one at a time, EOF past the last; looking past the last marks the file's
+// end as reached, unless a read error came there.
+class Maze::Reader {
+public:
+    Reader(const std::string& bytes, bool whole) : _bytes(bytes), _whole(whole) {}
+    int Get() { return Past() ? EOF : static_cast<unsigned char>(_bytes[_at++]); }
+    int Peek() { return Past() ? EOF : static_cast<unsigned char>(_bytes[_at]); }
+    bool End() const { return _end; }
+
+private:
+    bool Past() {
+        const bool past = _at >= _bytes.size();
+        _end = _end || (past && _whole);
+        return past;
+    }
+
+    const std::string& _bytes;
+    const bool _whole;
+    size_t _at = 0;
+    bool _end = false;
+};
+
 Maze::Maze() : _rows(ROWS, std::string(COLUMNS, ' ')) {}
 
-Maze Maze::Read(std::istream& in) {
+Maze Maze::Read(const std::string& bytes, bool whole) {
+    Reader in(bytes, whole);
     Maze maze;
     for (int row = 0; row < ROWS; ++row) {
         const RowRead read = ReadRow(in, maze._rows[row]);
@@ -38,10 +61,10 @@ Maze Maze::Read(std::istream& in) {
     return maze;
 }
 
-Maze::RowRead Maze::ReadRow(std::istream& in, std::string& row) {
+Maze::RowRead Maze::ReadRow(Reader& in, std::string& row) {
     RowRead read;
     for (; read.cells < COLUMNS; ++read.cells) {
-        const int byte = in.get();
+        const int byte = in.Get();
         if (IsLineEnd(byte)) {
             read.lineEnd = true;
             break;
@@ -52,11 +75,11 @@ Maze::RowRead Maze::ReadRow(std::istream& in, std::string& row) {
         }
         row[read.cells] = static_cast<char>(byte);
     }
-    read.longer = read.cells == COLUMNS && !IsLineEnd(in.peek()) && in.peek() != EOF;
-    while (IsLineEnd(in.peek())) {
-        in.get();
+    read.longer = read.cells == COLUMNS && !IsLineEnd(in.Peek()) && in.Peek() != EOF;
+    while (IsLineEnd(in.Peek())) {
+        in.Get();
     }
-    read.fileEnd = in.eof();
+    read.fileEnd = in.End();
     return read;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -47,8 +46,9 @@ public:
 
     // A row is up to 28 cell bytes; a line end ends it early, and any number of line ends
     // after a row count as one; any other byte stops the reading, and so does the end of the
-    // file. Reading ends after the last row, a stop, or the end of the file.
-    static Maze Read(std::istream& in);
+    // file. Reading ends after the last row, a stop, or the end of the file. A file that could
+    // not be read whole (whole false) stops after its bytes without reaching its end.
+    static Maze Read(const std::string& bytes, bool whole = true);
 
     // reading
     const std::vector<RowRead>& RowsRead() const { return _read; }
@@ -72,7 +72,8 @@ private:
 
     static std::vector<Cell> Neighbours(const Cell& cell);
 
-    static RowRead ReadRow(std::istream& in, std::string& row);
+    class Reader;
+    static RowRead ReadRow(Reader& in, std::string& row);
 
     std::vector<std::string> _rows;
     std::vector<RowRead> _read;

@@ -29,8 +29,8 @@ std::vector<Cell> MazeCheck::CellsOf(const Vector& centre) {
     return cells;
 }
 
-std::vector<MazeCheck::Finding> MazeCheck::Check(std::istream& in) {
-    return Check(Maze::Read(in));
+std::vector<MazeCheck::Finding> MazeCheck::Check(const std::string& bytes) {
+    return Check(Maze::Read(bytes));
 }
 
 std::vector<MazeCheck::Finding> MazeCheck::Check(const Maze& maze) {

@@ -3,7 +3,6 @@
 #include "actors/Vector.h"
 #include "level/Maze.h"
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,8 @@ public:
         std::string name;
     };
 
-    static std::vector<Finding> Check(std::istream& in);
+    // for a maze file's bytes
+    static std::vector<Finding> Check(const std::string& bytes);
     // for a maze already read
     static std::vector<Finding> Check(const Maze& maze);
     static bool Playable(const std::vector<Finding>& findings);

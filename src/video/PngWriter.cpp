@@ -1,8 +1,9 @@
 #include "video/PngWriter.h"
 
+#include "core/Files.h"
+
 #include <png.h>
 
-#include <fstream>
 #include <vector>
 
 static void Append(png_structp png, png_bytep data, png_size_t length) {
@@ -48,7 +49,5 @@ std::string PngWriter::Encode(int width, int height, ColourType type, const std:
 bool PngWriter::Write(const Image& image, const std::string& path) {
     const std::string rows(image.rgba.begin(), image.rgba.end());
     const std::string png = Encode(image.width, image.height, RGBA, rows);
-    std::ofstream file(path, std::ios::binary);
-    file.write(png.data(), static_cast<std::streamsize>(png.size()));
-    return !png.empty() && static_cast<bool>(file);
+    return !png.empty() && Files::Write(path, png);
 }

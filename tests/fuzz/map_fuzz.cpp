@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 
 static char TypeByte(EntityType type) {
     switch (type) {
@@ -29,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ScratchState scratch;
     Map map(Vector{0, 0, 0});
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    map.ReadMap(in);
+    map.ReadMap(std::string(reinterpret_cast<const char*>(data), size));
 
     const auto& objects = scratch.State().GetGameObjects();
     if (objects.size() > 31 * 28) {

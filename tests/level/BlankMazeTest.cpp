@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 TEST(BlankMaze, PlayableWithoutFindingAndMirrored) {
     const std::string text = BlankMaze::Text();
-    std::istringstream in(text);
-    const Maze maze = Maze::Read(in);
+    const Maze maze = Maze::Read(text);
     for (const MazeCheck::Finding& finding : MazeCheck::Check(maze)) {
         ADD_FAILURE() << MazeCheck::Line(finding);
     }

@@ -21,8 +21,7 @@ static std::string WithCell(int row, int column, const std::string& bytes, size_
 }
 
 static std::vector<MazeCheck::Finding> CheckText(const std::string& text) {
-    std::istringstream in(text);
-    return MazeCheck::Check(in);
+    return MazeCheck::Check(text);
 }
 
 TEST(MazeCheck, TheShippedMazeHasNoFinding) {

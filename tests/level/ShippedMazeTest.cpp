@@ -2,6 +2,7 @@
 #include "level/Map.h"
 
 #include "app/Game.h"
+#include "core/Files.h"
 #include "core/Keyboard.h"
 #include "level/Maze.h"
 #include "support/LogCapture.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <utility>
 
@@ -22,9 +22,9 @@
 class ShippedMaze : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ifstream file(std::string(TRAVOLK_SOURCE_DIR) + "/res/txt/map", std::ios::binary);
-        ASSERT_TRUE(file);
-        const Maze maze = Maze::Read(file);
+        const Files::Content file = Files::Read(std::string(TRAVOLK_SOURCE_DIR) + "/res/txt/map");
+        ASSERT_TRUE(file.whole);
+        const Maze maze = Maze::Read(file.bytes);
         rows = maze.Rows();
         ASSERT_TRUE(maze.Problems().empty());
     }

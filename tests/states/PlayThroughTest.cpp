@@ -1,5 +1,6 @@
 // A bot clears each level, steering only through the key table: steering, turning at
 // corners and eating work together, and every pellet can be reached.
+#include "core/Files.h"
 #include "level/Maze.h"
 #include "support/Level.h"
 #include "support/TempDir.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace {
@@ -88,8 +88,9 @@ class PlayThrough : public LevelTest, public ::testing::WithParamInterface<const
 
 TEST_P(PlayThrough, BotEatsEveryPellet) {
     const std::string path = std::string(TRAVOLK_SOURCE_DIR) + "/" + GetParam();
-    std::ifstream file(path, std::ios::binary);
-    const Maze maze = Maze::Read(file);
+    const Files::Content file = Files::Read(path);
+    ASSERT_TRUE(file.whole) << path;
+    const Maze maze = Maze::Read(file.bytes);
     ASSERT_TRUE(maze.Problems().empty()) << path;
     TempDir dir;
     dir.CopyRunFolder();

@@ -4,12 +4,12 @@
 // travolk_assets --icon SOURCE_DIR SIZE OUTPUT_FILE: makes the desktop icon of that size.
 #include "Icon.h"
 #include "PixelArt.h"
+#include "core/Files.h"
 #include "level/Maze.h"
 #include "level/MazePicture.h"
 #include "video/PngWriter.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 static bool ReadSprite(const std::string& source, const std::string& name, Image& image) {
@@ -40,8 +40,8 @@ static int MakeIcon(const std::string& source, const std::string& size, const st
 }
 
 static bool MakeMaze(const std::string& source, const std::string& output) {
-    std::ifstream file(source + "/res/txt/map", std::ios::binary);
-    const Maze maze = Maze::Read(file);
+    const Files::Content file = Files::Read(source + "/res/txt/map");
+    const Maze maze = Maze::Read(file.bytes, file.whole);
     const std::vector<Maze::Problem> problems = maze.Problems();
     for (const Maze::Problem& problem : problems) {
         std::cerr << source << "/res/txt/map:" << problem.cell.row + 1 << ": " << problem.text << std::endl;

@@ -1,5 +1,6 @@
 // travolk-maze: checks a maze file for the game and turns it into a data folder that the
 // game runs in (travolk --datadir DIR).
+#include "core/Files.h"
 #include "level/Maze.h"
 #include "level/MazeCheck.h"
 #include "level/MazePicture.h"
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -29,12 +29,12 @@ static const char* const USAGE =
 
 // 2 when the file cannot be read, otherwise 0 or 1 as the maze is playable or not
 static int Check(const std::string& path, std::vector<std::string>& rows) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || fs::is_directory(path)) {
+    const Files::Content file = Files::Read(path);
+    if (!file.opened || fs::is_directory(path)) {
         std::cerr << "travolk-maze: cannot read " << path << std::endl;
         return 2;
     }
-    const Maze maze = Maze::Read(file);
+    const Maze maze = Maze::Read(file.bytes, file.whole);
     rows = maze.Rows();
     const std::vector<MazeCheck::Finding> findings = MazeCheck::Check(maze);
     for (const MazeCheck::Finding& finding : findings) {
