@@ -97,8 +97,9 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
             }
             continue;
         }
-        const std::string what = option == "--datadir" ? std::string(Platform::Translate("--datadir needs a folder"))
-                                                       : Fill(Platform::Translate("unknown option %s"), option.c_str());
+        const std::string what = option == "--datadir"
+                                     ? std::string(Platform::Translate("--datadir needs a folder"))
+                                     : Fill(Platform::Translate("unknown option %s"), option.c_str());
         std::fprintf(stderr, "travolk: %s\n", what.c_str());
         PrintUsage(stderr);
         return 2;

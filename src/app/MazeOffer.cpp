@@ -50,7 +50,8 @@ MazeOffer::Report MazeOffer::Check(const std::string& bytes) {
 bool MazeOffer::Install(const std::string& bytes, const Maze& maze) {
     const std::string newMaze = std::string(MAZE_FILE) + NEW_SUFFIX;
     const std::string newPicture = std::string(MAZE_PICTURE) + NEW_SUFFIX;
-    const bool written = Files::Write(newMaze, bytes) && PngWriter::Write(MazePicture::Draw(maze.Rows()), newPicture);
+    const bool written =
+        Files::Write(newMaze, bytes) && PngWriter::Write(MazePicture::Draw(maze.Rows()), newPicture);
     if (!written || std::rename(newPicture.c_str(), MAZE_PICTURE) != 0 ||
         std::rename(newMaze.c_str(), MAZE_FILE) != 0) {
         std::remove(newMaze.c_str());
