@@ -10,5 +10,6 @@ public:
 
     void Update() override {}
     void Move() override {}
+    bool Fixed() const override { return true; }
     void IsInside(GameObject* other) override;
 };

@@ -23,6 +23,8 @@ public:
     virtual void SetGroupID(uint32_t groupID) { _groupID = groupID; }
     uint32_t GetGroupID() const { return _groupID; }
     bool Collides() const { return _collides; }
+    // never moves and keeps its hitbox once made, so the collision tests find it by its place
+    virtual bool Fixed() const { return false; }
 
     // reactions
     virtual void IsInside(GameObject* other);

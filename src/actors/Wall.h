@@ -10,4 +10,5 @@ public:
 
     void Update() override {}
     void Move() override {}
+    bool Fixed() const override { return true; }
 };

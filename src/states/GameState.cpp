@@ -35,6 +35,7 @@ void GameState::AddObject(Entity* entity) {
 
 void GameState::AddGameObject(GameObject* object) {
     _gameObjects.push_back(object);
+    ++_gameObjectsVersion;
 }
 
 void GameState::RemoveObjectLater(Entity* entity) {
@@ -56,6 +57,7 @@ void GameState::RemoveDeleted() {
         Entity* entity = _removeList.back();
         _objects.remove(entity);
         _gameObjects.remove_if([entity](GameObject* object) { return object == entity; });
+        ++_gameObjectsVersion;
         _removeList.pop_back();
         delete entity;
     }
@@ -71,6 +73,7 @@ void GameState::DestroyObjects() {
     while (!_gameObjects.empty()) {
         GameObject* object = _gameObjects.back();
         _gameObjects.pop_back();
+        ++_gameObjectsVersion;
         delete object;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 
     const std::list<Entity*>& GetObjects() const { return _objects; }
     const std::list<GameObject*>& GetGameObjects() const { return _gameObjects; }
+    // a number that changes whenever a game object comes or goes
+    size_t GameObjectsVersion() const { return _gameObjectsVersion; }
 
 protected:
     virtual void UpdateObjects() {}
@@ -44,9 +47,10 @@ protected:
     // linked lists: appending during a walk neither disturbs the walk nor is missed by it
     std::list<Entity*> _objects;         // owned: plain entities, in order of adding
     std::list<GameObject*> _gameObjects; // owned: the order of updating, testing and drawing
-    std::vector<Entity*> _removeList;    // removal requests since the last pass, no repeats
-    Window* _window;                     // borrowed
-    Render* _render;                     // borrowed
-    const Keyboard* _keyboard;           // the live key table, read only
-    Keyboard* _prevKeyboard;             // owned: the live table as the previous update saw it
+    size_t _gameObjectsVersion = 0;
+    std::vector<Entity*> _removeList; // removal requests since the last pass, no repeats
+    Window* _window;                  // borrowed
+    Render* _render;                  // borrowed
+    const Keyboard* _keyboard;        // the live key table, read only
+    Keyboard* _prevKeyboard;          // owned: the live table as the previous update saw it
 };

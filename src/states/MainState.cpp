@@ -84,16 +84,37 @@ void MainState::DrawGameObjects() {
     }
 }
 
+const CollisionGrid& MainState::Grid() const {
+    if (_gridVersion != GameObjectsVersion()) {
+        _grid.Build(_gameObjects);
+        _gridVersion = GameObjectsVersion();
+    }
+    return _grid;
+}
+
 // The hitbox and the place are read at each test, so a correction by one reaction is seen by
-// the tests after it.
+// the tests after it: after each hit, the objects near the mover are looked for again, from
+// the next one on.
 template <typename Visit>
 void MainState::ForEachHit(const GameObject& mover, const Transform& at, Visit visit) const {
-    for (GameObject* other : _gameObjects) {
-        if (other->GetGroupID() == mover.GetGroupID() || !other->Collides() || !other->GetHitbox()) {
-            continue;
-        }
-        if (CollisionDetector::Test(*mover.GetHitbox(), at, *other->GetHitbox(), *other->GetTransform())) {
-            visit(other);
+    std::vector<CollisionGrid::Entry> near;
+    size_t from = 0;
+    bool hit = true;
+    while (hit) {
+        hit = false;
+        Grid().Near(*mover.GetHitbox(), at, from, near);
+        for (const CollisionGrid::Entry& entry : near) {
+            GameObject* other = entry.object;
+            if (other->GetGroupID() == mover.GetGroupID() || !other->Collides() || !other->GetHitbox()) {
+                continue;
+            }
+            if (CollisionDetector::Test(*mover.GetHitbox(), at, *other->GetHitbox(),
+                                        *other->GetTransform())) {
+                visit(other);
+                from = entry.order + 1;
+                hit = true;
+                break;
+            }
         }
     }
 }

@@ -2,7 +2,10 @@
 
 #include "actors/Walls.h"
 #include "core/PlaySettings.h"
+#include "states/CollisionGrid.h"
 #include "states/GameState.h"
+
+#include <cstdint>
 
 class Player;
 struct Transform;
@@ -42,8 +45,13 @@ protected:
     // mover's hitbox at `at` overlaps; visit(object) for each, in list order
     template <typename Visit>
     void ForEachHit(const GameObject& mover, const Transform& at, Visit visit) const;
+    // the grid of the objects as they are now
+    const CollisionGrid& Grid() const;
 
     const PlaySettings* _play;
     bool _paused;
     Player* _levelPlayer; // owned through the object list
+    // the objects by their places, made again once they have changed
+    mutable CollisionGrid _grid;
+    mutable size_t _gridVersion = SIZE_MAX;
 };
