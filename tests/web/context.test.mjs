@@ -23,14 +23,19 @@ async function loseContext(page) {
     await until(page, () => /graphics away/.test(document.getElementById("away-note").textContent));
 }
 
-// The context given back: the ms until the game takes a step again.
+// The context given back: the ms until the game takes a step again, by the page's clock (the
+// test's round trips to the page, long on a loaded machine, left out).
 async function restoreContext(page) {
-    const returned = await page.evaluate(() => {
+    await page.evaluate(() => {
+        window.contextReturned = performance.now();
         window.contextLoss.restoreContext();
-        return performance.now();
     });
-    await until(page, (request) => Module["_" + request](1) === 1, CONTRACT.REQUESTS.runSteps);
-    return page.evaluate((then) => performance.now() - then, returned);
+    await until(page, (request) => {
+        const stepped = Module["_" + request](1) === 1;
+        window.steppedAgain = performance.now();
+        return stepped;
+    }, CONTRACT.REQUESTS.runSteps);
+    return page.evaluate(() => window.steppedAgain - window.contextReturned);
 }
 
 // the frame as shown, the note over it aside
@@ -72,7 +77,8 @@ test("a lost context comes back: paused with the game's pause, the same frame, t
     for (let cycle = 0; cycle < 30; cycle++) {
         heapsBefore = cycle === 10 ? await heaps(page) : heapsBefore;
         await loseContext(page);
-        assert.ok(await restoreContext(page) <= 1000);
+        const restoredAgainMs = await restoreContext(page);
+        assert.ok(restoredAgainMs <= 1000, `back ${restoredAgainMs} ms after the context's return, loss ${cycle + 2}`);
     }
     const heapsAfter = await heaps(page);
     console.log(`after 20 losses: JS heap ${heapsBefore.js} -> ${heapsAfter.js} bytes, wasm ${heapsBefore.wasm} -> ${heapsAfter.wasm}`);
