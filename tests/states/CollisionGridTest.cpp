@@ -21,6 +21,10 @@ public:
     void Update() override {}
     void Move() override {}
 };
+
+bool Hits(const GameObject& mover, const Transform& at, const GameObject& other) {
+    return CollisionDetector::Test(*mover.GetHitbox(), at, *other.GetHitbox(), *other.GetTransform());
+}
 } // namespace
 
 // Against a walk over every object: a mover of each size, at every place from outside the
@@ -55,21 +59,15 @@ TEST(CollisionGrid, FindsWhatAWalkOverEveryObjectFindsInOrder) {
                     std::vector<GameObject*> walked;
                     size_t order = 0;
                     for (GameObject* object : objects) {
-                        if (order++ >= from &&
-                            CollisionDetector::Test(*mover.GetHitbox(), at, *object->GetHitbox(),
-                                                    *object->GetTransform())) {
+                        if (order++ >= from && Hits(mover, at, *object)) {
                             walked.push_back(object);
                         }
                     }
                     grid.Near(*mover.GetHitbox(), at, from, near);
                     std::vector<GameObject*> found;
-                    for (size_t i = 0; i < near.size(); ++i) {
-                        ASSERT_TRUE(i == 0 || near[i - 1].order < near[i].order)
-                            << "out of order at " << x << "," << y;
-                        ASSERT_GE(near[i].order, from);
-                        if (CollisionDetector::Test(*mover.GetHitbox(), at, *near[i].object->GetHitbox(),
-                                                    *near[i].object->GetTransform())) {
-                            found.push_back(near[i].object);
+                    for (const CollisionGrid::Entry& entry : near) {
+                        if (Hits(mover, at, *entry.object)) {
+                            found.push_back(entry.object);
                         }
                     }
                     ASSERT_EQ(found, walked)

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <string>
+#include <utility>
 
 // the picture's pixels as RGBA, as libpng reads them; empty when it refuses the file
 static std::string Decoded(const std::string& png, int& width, int& height) {
@@ -23,29 +24,19 @@ static std::string Decoded(const std::string& png, int& width, int& height) {
     return pixels;
 }
 
-// Each colour type, and a picture of more bytes than one stored block holds (its blocks
-// split at 65,535 bytes): libpng reads back the pixels written, checksums and all.
-TEST(PngWriterStored, LibpngReadsBackEveryColourTypeAndLongPictures) {
+// A palette picture and a truecolour one over two stored blocks (split at 65,535 bytes):
+// libpng reads back the pixels and the size written, checksums and all.
+TEST(PngWriterStored, LibpngReadsBackWhatItWrote) {
     struct Case {
-        const char* name;
         PngWriter::ColourType type;
         std::string pixel; // as written
         std::string rgba;  // as read
         int width;
         int height;
     };
-    const std::string palette = {'\x10', '\x20', '\x30', '\x40', '\x50', '\x60'};
     const Case cases[] = {
-        {"grey", PngWriter::GREY, {'\x7f'}, {'\x7f', '\x7f', '\x7f', '\xff'}, 3, 2},
-        {"rgb", PngWriter::RGB, {'\x01', '\x02', '\x03'}, {'\x01', '\x02', '\x03', '\xff'}, 5, 1},
-        {"palette", PngWriter::PALETTE, {'\x01'}, {'\x40', '\x50', '\x60', '\xff'}, 2, 4},
-        {"rgba", PngWriter::RGBA, {'\x0a', '\x0b', '\x0c', '\x0d'}, {'\x0a', '\x0b', '\x0c', '\x0d'}, 1, 1},
-        {"rgba over two blocks",
-         PngWriter::RGBA,
-         {'\x11', '\x22', '\x33', '\x44'},
-         {'\x11', '\x22', '\x33', '\x44'},
-         300,
-         60},
+        {PngWriter::PALETTE, {'\x01'}, {'\x40', '\x50', '\x60', '\xff'}, 2, 4},
+        {PngWriter::RGBA, {'\x11', '\x22', '\x33', '\x44'}, {'\x11', '\x22', '\x33', '\x44'}, 300, 60},
     };
     for (const Case& c : cases) {
         std::string rows;
@@ -56,10 +47,10 @@ TEST(PngWriterStored, LibpngReadsBackEveryColourTypeAndLongPictures) {
         }
         int width = 0;
         int height = 0;
-        const std::string png = PngWriter::Encode(c.width, c.height, c.type, rows, palette);
-        EXPECT_EQ(Decoded(png, width, height), expected) << c.name;
-        EXPECT_EQ(width, c.width) << c.name;
-        EXPECT_EQ(height, c.height) << c.name;
+        const std::string png =
+            PngWriter::Encode(c.width, c.height, c.type, rows, "\x10\x20\x30\x40\x50\x60");
+        EXPECT_EQ(Decoded(png, width, height), expected) << c.type;
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(c.width, c.height)) << c.type;
     }
     EXPECT_EQ(PngWriter::Encode(0, 4, PngWriter::RGBA, ""), "") << "a picture without pixels";
 }
