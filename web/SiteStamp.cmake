@@ -1,10 +1,10 @@
-# cmake -DSITE=DIR -DPAGE=FILE -DPAGE_SCRIPT=MODULE -DSTYLE=CSS -DTEMPLATE=FILE
-# -DGAME_FILES=LIST -P SiteStamp.cmake: the site's last step. Writes DIR/index.html from
-# PAGE with its style (CSS) and the style's hash for its policy, and the preloads of the
-# game's files (LIST), their sizes and hashes, which the browser holds them to, and of the
-# modules the page's script (MODULE) imports; then DIR/service-worker.js from TEMPLATE
-# with every file of the site it keeps and its hash, which it fetches them by, its cache
-# named from them all.
+# cmake -DSITE=DIR -DPAGE=FILE -DPAGE_SCRIPT=MODULE -DSTYLE=CSS -DCONTEXT_SCRIPT=JS
+# -DTEMPLATE=FILE -DGAME_FILES=LIST -P SiteStamp.cmake: the site's last step. Writes
+# DIR/index.html from PAGE with its style (CSS) and its one inline script (JS), their hashes
+# for its policy, and the preloads of the game's files (LIST), their sizes and hashes,
+# which the browser holds them to, and of the modules the page's script (MODULE) imports;
+# then DIR/service-worker.js from TEMPLATE with every file of the site it keeps and its
+# hash, which it fetches them by, its cache named from them all.
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -73,6 +73,9 @@ endforeach()
 file(READ ${STYLE} style)
 set(TRAVOLK_STYLE "<style>${style}</style>")
 travolk_integrity(${STYLE} TRAVOLK_STYLE_HASH)
+file(READ ${CONTEXT_SCRIPT} script)
+set(TRAVOLK_CONTEXT_SCRIPT "<script>${script}</script>")
+travolk_integrity(${CONTEXT_SCRIPT} TRAVOLK_CONTEXT_HASH)
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)

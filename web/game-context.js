@@ -1,6 +1,7 @@
-// The game's WebGL context, made once on its canvas: where it can be made, the browser has
-// WebGL, and the game draws with it (emscripten takes it as made). As the game's video mode
-// asks for it: opaque, a depth buffer, no stencil, no multisampling.
+// The game's WebGL context, made once on its canvas (the page's first script makes it, and
+// the game's start takes the same one): where it can be made, the browser has WebGL, and
+// the game draws with it (emscripten takes it as made). As the game's video mode asks for
+// it: opaque, a depth buffer, no stencil, no multisampling.
 export function makeContext(canvas) {
     const attributes = { alpha: false, antialias: false, depth: true, stencil: false };
     return canvas.getContext("webgl", attributes) || canvas.getContext("experimental-webgl", attributes);

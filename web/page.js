@@ -66,9 +66,9 @@ watchAway();
 startEditorDoor();
 
 // The game, where the browser can run it; ?seed=N seeds it as its --seed does, and
-// ?steps=held leaves its steps to a test. Its WebGL context, whose first making can hold
-// the page for half a second, is made once the page's first picture is on the screen (a
-// task after the first animation frame), or a second on where the page is not shown.
+// ?steps=held leaves its steps to a test. It loads once the page's first picture is on the
+// screen (a task after the first animation frame), or a second on where the page is not
+// shown; its WebGL context the page made before that picture (first-context.js).
 const address = new URLSearchParams(location.search);
 const seed = address.get("seed");
 const UNSHOWN_START_MS = 1000;

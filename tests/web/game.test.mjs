@@ -17,11 +17,12 @@ test("starts, logs and draws as the desktop game does", async () => {
     const { page, errors } = await openGame(session);
     console.log(`first frame ${Date.now() - started} ms after the page was asked for`);
     assert.equal(await page.title(), "Travolk");
-    // What a visitor sees first is in the page itself, painted without script, and the
-    // game's files are asked for while the page's modules are still coming.
-    const largest = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((list) => resolve(list.getEntries().map((entry) => entry.id)))
-        .observe({ type: "largest-contentful-paint", buffered: true })));
-    assert.deepEqual(largest, ["status"]);
+    // What a visitor sees first is in the page itself: the largest of it painted with the
+    // first paint. The game's files are asked for while the page's modules are still coming.
+    const paints = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((list) => resolve({
+        first: performance.getEntriesByName("first-contentful-paint")[0].startTime, largest: list.getEntries().at(-1).startTime,
+    })).observe({ type: "largest-contentful-paint", buffered: true })));
+    assert.equal(paints.largest, paints.first);
     assert.match(readFileSync(join(SITE, "index.html"), "utf8"), /<p id="status"[^>]*>Loading the game…<\/p>/);
     const asked = await page.evaluate((code) => {
         const files = performance.getEntriesByType("resource");
