@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser game with emscripten from Debian's source packages
-# into PREFIX: zlib, libpng and FreeType, under the project's own PNG and TrueType parts of
-# SDL_image and SDL_ttf (compat/). emscripten brings SDL 1.2 and SDL_mixer itself.
+# into PREFIX: zlib and FreeType, under the project's own PNG and TrueType parts of SDL_image
+# and SDL_ttf (compat/). emscripten brings SDL 1.2 and SDL_mixer itself.
 # A prefix made from the same source versions by the same script is kept as it is.
 # Usage: scripts/web-deps.sh PREFIX (with scripts/web-env.sh's environment)
 set -euo pipefail
@@ -9,7 +9,7 @@ source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/debian-sources.sh"
 [ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
 PREFIX=$(realpath -m "$1")
-SOURCES=(zlib libpng1.6 freetype)
+SOURCES=(zlib freetype)
 WORK="$PREFIX.src"
 JOBS=$(nproc)
 FREETYPE_MODULES="$TRAVOLK_ROOT/compat/freetype/ftmodule.h"
@@ -30,14 +30,6 @@ build_zlib() {
     make_in "$1" install
 }
 
-build_png() {
-    configure_for_web "$1" --host=wasm32-unknown-emscripten --disable-shared --disable-tools \
-        CPPFLAGS="-I$PREFIX/include" LDFLAGS="-L$PREFIX/lib"
-    make_in "$1" -j"$JOBS" libpng16.la
-    make_in "$1" install-libLTLIBRARIES install-pkgincludeHEADERS install-nodist_pkgincludeHEADERS \
-        install-header-links install-library-links
-}
-
 build_freetype() {
     cp "$FREETYPE_MODULES" "$1/include/freetype/config/ftmodule.h"
     (emcmake cmake -S "$1" -B "$1/build" -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C_FLAGS_MINSIZEREL="$CFLAGS -DNDEBUG" \
@@ -50,7 +42,6 @@ build_freetype() {
 
 travolk_prepare_prefix Browser
 build_zlib "$(tree zlib)"
-build_png "$(tree libpng1.6)"
 build_freetype "$(tree freetype)"
 travolk_copy_licences
 travolk_finish_prefix Browser

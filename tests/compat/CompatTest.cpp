@@ -1,11 +1,16 @@
-// The Windows build brings its own PNG and glyph parts of SDL_image and SDL_ttf. Loaded
-// here beside the real libraries, they must give the same surfaces and the same errors.
+// The Windows and browser builds bring their own PNG and glyph parts of SDL_image and
+// SDL_ttf. Loaded here beside the real libraries, they must give the same surfaces and the
+// same errors.
+#include "support/TempDir.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,10 +90,24 @@ protected:
     Compat _compat;
 };
 
-TEST_F(CompatTest, PicturesAndTheirErrorsAreTheLibrarys) {
+// each file as the library loads it and as load does, errors and all
+void ExpectLoadedAsTheLibrary(SDL_Surface* (*load)(const char*), const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        SDL_Surface* expected = IMG_Load(file.c_str());
+        const std::string expectedError = expected ? "" : TakeError();
+        SDL_Surface* actual = load(file.c_str());
+        const std::string actualError = actual ? "" : TakeError();
+        ExpectSame(expected, actual, file);
+        EXPECT_EQ(expectedError, actualError) << file;
+        SDL_FreeSurface(expected);
+        SDL_FreeSurface(actual);
+    }
+}
+
+std::vector<std::string> Fixtures() {
     const std::string fixtures = std::string(TRAVOLK_SOURCE_DIR) + "/tests/fixtures/";
     const std::string pictures = std::string(TRAVOLK_SOURCE_DIR) + "/res/gfx/";
-    const std::string files[] = {
+    return {
         pictures + "map4.png",
         pictures + "bit.png",
         fixtures + "rgb.png",
@@ -101,16 +120,100 @@ TEST_F(CompatTest, PicturesAndTheirErrorsAreTheLibrarys) {
         fixtures + "missing.png",
         std::string(TRAVOLK_SOURCE_DIR) + "/res/txt/map",
     };
-    for (const std::string& file : files) {
-        SDL_Surface* expected = IMG_Load(file.c_str());
-        const std::string expectedError = expected ? "" : TakeError();
-        SDL_Surface* actual = _compat.load(file.c_str());
-        const std::string actualError = actual ? "" : TakeError();
-        ExpectSame(expected, actual, file);
-        EXPECT_EQ(expectedError, actualError) << file;
-        SDL_FreeSurface(expected);
-        SDL_FreeSurface(actual);
+}
+
+// A PNG file written by libpng: 7 x 5 pixels of varied samples, of a colour type and depth,
+// each row filtered by filter (PNG_FILTER_*), with a palette of 16 colours and
+// transparency (tRNS: alphas of the palette, or a colour) where given.
+struct Written {
+    const char* name;
+    int type;
+    int depth;
+    int filter;
+    std::vector<png_byte> alphas;
+    png_color_16 key;
+    bool interlaced;
+};
+
+std::string Write(const std::string& folder, const Written& picture) {
+    const int width = 7, height = 5;
+    const std::string path = folder + "/" + picture.name + ".png";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, picture.depth, picture.type,
+                 picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, 0, picture.filter);
+    std::vector<png_color> colours;
+    for (int i = 0; i < 16; ++i) {
+        colours.push_back({static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 9), static_cast<png_byte>(i * 7)});
     }
+    if (picture.type == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, colours.data(), 1 << std::min(picture.depth, 4));
+    }
+    if (!picture.alphas.empty()) {
+        png_set_tRNS(png, info, picture.alphas.data(), static_cast<int>(picture.alphas.size()), nullptr);
+    } else if (picture.key.red || picture.key.green || picture.key.blue) {
+        png_color_16 key = picture.key;
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+    png_write_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < height; ++y) {
+        for (size_t x = 0; x < rowBytes; ++x) {
+            // any bytes, but a palette's indices within its colours
+            const int value = static_cast<int>(x * 37 + y * 101 + x * y * 13);
+            rows[y][x] = static_cast<png_byte>(picture.type == PNG_COLOR_TYPE_PALETTE && picture.depth == 8 ? value % 16 : value);
+        }
+    }
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) {
+        pointers.push_back(row.data());
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return path;
+}
+
+TEST_F(CompatTest, PicturesAndTheirErrorsAreTheLibrarys) {
+    ExpectLoadedAsTheLibrary(_compat.load, Fixtures());
+}
+
+// The browser's reader, without libpng: every colour type, depth and filter, colour keys
+// and a palette's alphas; an interlaced picture it refuses, as it says.
+TEST(CompatInflateTest, PicturesAndTheirErrorsAreTheLibrarys) {
+    void* module = dlopen(TRAVOLK_INFLATE_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    SDL_Surface* (*load)(const char*) = nullptr;
+    Find(module, "IMG_Load", load);
+    const TempDir folder;
+    std::vector<std::string> files = Fixtures();
+    const Written written[] = {
+        {"grey1", PNG_COLOR_TYPE_GRAY, 1, PNG_FILTER_NONE, {}, {}, false},
+        {"grey4", PNG_COLOR_TYPE_GRAY, 4, PNG_FILTER_SUB, {}, {}, false},
+        {"grey16", PNG_COLOR_TYPE_GRAY, 16, PNG_FILTER_UP, {}, {}, false},
+        {"palette2-alpha", PNG_COLOR_TYPE_PALETTE, 2, PNG_FILTER_AVG, {0, 128, 255}, {}, false},
+        {"palette4-keyed", PNG_COLOR_TYPE_PALETTE, 4, PNG_FILTER_PAETH, {255, 0, 255}, {}, false},
+        {"palette8-alpha", PNG_COLOR_TYPE_PALETTE, 8, PNG_ALL_FILTERS, {9, 255, 0}, {}, false},
+        {"rgb-keyed", PNG_COLOR_TYPE_RGB, 8, PNG_FILTER_PAETH, {}, {0, 40, 77, 101, 0}, false},
+        {"rgb16-keyed", PNG_COLOR_TYPE_RGB, 16, PNG_FILTER_AVG, {}, {0, 0x1234, 0x5678, 0x9abc, 0}, false},
+        {"greyalpha16", PNG_COLOR_TYPE_GRAY_ALPHA, 16, PNG_FILTER_SUB, {}, {}, false},
+        {"rgba16", PNG_COLOR_TYPE_RGBA, 16, PNG_ALL_FILTERS, {}, {}, false},
+    };
+    for (const Written& picture : written) {
+        files.push_back(Write(folder.Path().string(), picture));
+    }
+    ExpectLoadedAsTheLibrary(load, files);
+
+    const std::string interlaced = Write(folder.Path().string(), {"interlaced", PNG_COLOR_TYPE_RGB, 8, PNG_FILTER_NONE, {}, {}, true});
+    EXPECT_EQ(nullptr, load(interlaced.c_str()));
+    EXPECT_EQ("Error reading the PNG file.", TakeError());
+    dlclose(module);
 }
 
 TEST_F(CompatTest, GlyphsAndTheirErrorsAreTheLibrarys) {
