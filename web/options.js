@@ -153,13 +153,12 @@ export function startOptions(sizeChanged) {
 }
 
 // English and each language of the site, by its own name, listed when the dialog first
-// opens: the browser's names of languages take it most of a frame to load
-let languagesListed = false;
+// opens (until then the list holds the browser's choice alone): the browser's names of
+// languages take it most of a frame to load
 function listLanguages() {
-    if (languagesListed) {
+    if (languageChoice.options.length > 1) {
         return;
     }
-    languagesListed = true;
     for (const language of ["en", ...siteLanguages()]) {
         languageChoice.add(new Option(languageName(language), language));
     }

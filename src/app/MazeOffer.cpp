@@ -27,12 +27,11 @@ MazeOffer::Report MazeOffer::Take(const std::string& path) {
     if (!file.opened) {
         return Report();
     }
-    const std::string& bytes = file.bytes;
-    const Maze maze = Maze::Read(bytes);
+    const Maze maze = Maze::Read(file.bytes);
     Report report;
     report.findings = MazeCheck::Check(maze);
     report.playable = MazeCheck::Playable(report.findings);
-    report.taken = report.playable && Install(bytes, maze);
+    report.taken = report.playable && Install(file.bytes, maze);
     return report;
 }
 
