@@ -1,5 +1,7 @@
 #include "PngSurface.h"
 
+#include <algorithm>
+
 #if SDL_BYTEORDER != SDL_LIL_ENDIAN
 #error "The masks below are written for little-endian machines"
 #endif
@@ -39,8 +41,9 @@ void CopyPalette(SDL_Surface* surface, int colourType, const std::vector<SDL_Col
         return;
     }
     if (!colours.empty()) {
-        palette->ncolors = static_cast<int>(colours.size());
-        for (size_t i = 0; i < colours.size(); ++i) {
+        // a picture's palette holds at most the surface's 256 colours; more would be a broken file
+        palette->ncolors = std::min(palette->ncolors, static_cast<int>(colours.size()));
+        for (int i = 0; i < palette->ncolors; ++i) {
             palette->colors[i].r = colours[i].r;
             palette->colors[i].g = colours[i].g;
             palette->colors[i].b = colours[i].b;

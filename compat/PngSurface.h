@@ -1,7 +1,7 @@
 #pragma once
 
 // The surface SDL_image 1.2 makes of a PNG picture, for the project's two readers of PNG
-// files (SdlImagePng.cpp with libpng, SdlImagePngInflate.cpp with zlib alone).
+// files (PngReaderLibpng.cpp, PngReaderSpng.cpp).
 #include <SDL.h>
 
 #include <vector>

@@ -1,9 +1,10 @@
 // The part of SDL_image 1.2 that the game uses, for PNG pictures only: IMG_Init, IMG_Quit,
 // IMG_Load and IMG_Load_RW, giving the same surfaces (formats, masks, colour keys,
 // palettes) and the same error texts as the library, with a PNG reader chosen by the build
-// (IMG_LoadPNG_RW: SdlImagePng.cpp or SdlImagePngInflate.cpp). Built where SDL_image itself
-// is not at hand, the Windows and browser builds; a test compares it with the library on
-// Linux.
+// (PngReader). Built where SDL_image itself is not at hand, the Windows and browser builds;
+// a test compares it with the library on Linux.
+#include "PngReader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -33,6 +34,20 @@ int IMG_isPNG(SDL_RWops* source) {
     const bool png = SDL_RWread(source, magic, sizeof magic, 1) == 1 && std::memcmp(magic, "\x89PNG", 4) == 0;
     SDL_RWseek(source, start, RW_SEEK_SET);
     return png ? 1 : 0;
+}
+
+SDL_Surface* IMG_LoadPNG_RW(SDL_RWops* source) {
+    if (!source) {
+        return nullptr;
+    }
+    const int start = SDL_RWtell(source);
+    const char* error = nullptr;
+    SDL_Surface* surface = PngReader::Read(source, &error);
+    if (!surface) {
+        SDL_RWseek(source, start, RW_SEEK_SET);
+        IMG_SetError("%s", error);
+    }
+    return surface;
 }
 
 SDL_Surface* IMG_LoadTyped_RW(SDL_RWops* source, int freesrc, char*) {

@@ -17,9 +17,9 @@ TRAVOLK_GAME_PACKAGES=(g++ cmake make libsdl1.2-dev libsdl-image1.2-dev libsdl-t
 # to play without a display: a virtual one, keys for it, and the screenshot
 TRAVOLK_HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
 # to build and run the tests (the release preset): the test and benchmark libraries,
-# fonttools for the browser's font, which a test holds to the full font, the compiler
+# libspng (the browser's PNG reader, which the tests hold to SDL_image), fonttools for the browser's font, which a test holds to the full font, the compiler
 # cache, and locales, of which the tests make the locales a player's system has
-TRAVOLK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev fonttools ccache locales
+TRAVOLK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libpng-dev libspng-dev libfreetype-dev fonttools ccache locales
     "${TRAVOLK_HEADLESS_PACKAGES[@]}")
 # the sanitizer build's compiler, runtime and symbolizer
 TRAVOLK_SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)

@@ -1,6 +1,7 @@
 // The Windows and browser builds bring their own PNG and glyph parts of SDL_image and
 // SDL_ttf. Loaded here beside the real libraries, they must give the same surfaces and the
 // same errors.
+#include "support/Pictures.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -41,32 +42,7 @@ std::string TakeError() {
 }
 
 void ExpectSame(SDL_Surface* expected, SDL_Surface* actual, const std::string& what) {
-    SCOPED_TRACE(what);
-    ASSERT_EQ(expected == nullptr, actual == nullptr);
-    if (!expected) {
-        return;
-    }
-    const SDL_PixelFormat& e = *expected->format;
-    const SDL_PixelFormat& a = *actual->format;
-    ASSERT_EQ(expected->w, actual->w);
-    ASSERT_EQ(expected->h, actual->h);
-    ASSERT_EQ(expected->pitch, actual->pitch);
-    ASSERT_EQ(e.BitsPerPixel, a.BitsPerPixel);
-    EXPECT_EQ(std::vector<Uint32>({e.Rmask, e.Gmask, e.Bmask, e.Amask}),
-              std::vector<Uint32>({a.Rmask, a.Gmask, a.Bmask, a.Amask}));
-    EXPECT_EQ(expected->flags & SDL_SRCCOLORKEY, actual->flags & SDL_SRCCOLORKEY);
-    EXPECT_EQ(e.colorkey, a.colorkey);
-    ASSERT_EQ(e.palette == nullptr, a.palette == nullptr);
-    if (e.palette) {
-        ASSERT_EQ(e.palette->ncolors, a.palette->ncolors);
-        EXPECT_EQ(0, memcmp(e.palette->colors, a.palette->colors, e.palette->ncolors * sizeof(SDL_Color)));
-    }
-    const int rowBytes = expected->w * e.BytesPerPixel;
-    for (int y = 0; y < expected->h; ++y) {
-        const Uint8* expectedRow = static_cast<Uint8*>(expected->pixels) + y * expected->pitch;
-        const Uint8* actualRow = static_cast<Uint8*>(actual->pixels) + y * actual->pitch;
-        ASSERT_EQ(0, memcmp(expectedRow, actualRow, rowBytes)) << "row " << y;
-    }
+    EXPECT_EQ("", Pictures::Difference(expected, actual)) << what;
 }
 
 class CompatTest : public ::testing::Test {
@@ -184,10 +160,10 @@ TEST_F(CompatTest, PicturesAndTheirErrorsAreTheLibrarys) {
     ExpectLoadedAsTheLibrary(_compat.load, Fixtures());
 }
 
-// The browser's reader, without libpng: every colour type, depth and filter, colour keys
+// The browser's reader, libspng's: every colour type, depth and filter, colour keys
 // and a palette's alphas; an interlaced picture it refuses, as it says.
-TEST(CompatInflateTest, PicturesAndTheirErrorsAreTheLibrarys) {
-    void* module = dlopen(TRAVOLK_INFLATE_MODULE, RTLD_NOW | RTLD_LOCAL);
+TEST(CompatSpngTest, PicturesAndTheirErrorsAreTheLibrarys) {
+    void* module = dlopen(TRAVOLK_SPNG_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
     SDL_Surface* (*load)(const char*) = nullptr;
     Find(module, "IMG_Load", load);

@@ -2,6 +2,7 @@
 
 #include "video/PngWriter.h"
 
+#include <cstring>
 #include <vector>
 
 SDL_Surface* Pictures::Surface(int width, int height, int bytesPerPixel, const Colour& colour) {
@@ -57,4 +58,35 @@ std::string Pictures::Png(int width, int height, PngType type, uint32_t rgba) {
     }
     return PngWriter::Encode(width, height, static_cast<PngWriter::ColourType>(type), rows,
                              type == PNG_PALETTE ? std::string{red, green, blue} : "");
+}
+
+std::string Pictures::Difference(const SDL_Surface* expected, const SDL_Surface* actual) {
+    if (!expected || !actual) {
+        return expected == actual ? "" : expected ? "no surface" : "a surface where none was expected";
+    }
+    const SDL_PixelFormat& e = *expected->format;
+    const SDL_PixelFormat& a = *actual->format;
+    if (expected->w != actual->w || expected->h != actual->h || expected->pitch != actual->pitch) {
+        return "size or pitch";
+    }
+    if (e.BitsPerPixel != a.BitsPerPixel || e.Rmask != a.Rmask || e.Gmask != a.Gmask || e.Bmask != a.Bmask ||
+        e.Amask != a.Amask) {
+        return "format";
+    }
+    if ((expected->flags & SDL_SRCCOLORKEY) != (actual->flags & SDL_SRCCOLORKEY) || e.colorkey != a.colorkey) {
+        return "colour key";
+    }
+    if ((e.palette == nullptr) != (a.palette == nullptr) ||
+        (e.palette && (e.palette->ncolors != a.palette->ncolors ||
+                       std::memcmp(e.palette->colors, a.palette->colors, e.palette->ncolors * sizeof(SDL_Color))))) {
+        return "palette";
+    }
+    const int rowBytes = expected->w * e.BytesPerPixel;
+    for (int y = 0; y < expected->h; ++y) {
+        if (std::memcmp(static_cast<const Uint8*>(expected->pixels) + y * expected->pitch,
+                        static_cast<const Uint8*>(actual->pixels) + y * actual->pitch, rowBytes) != 0) {
+            return "pixels of row " + std::to_string(y);
+        }
+    }
+    return "";
 }

@@ -20,4 +20,8 @@ public:
     enum PngType { PNG_GREY = 0, PNG_RGB = 2, PNG_PALETTE = 3, PNG_RGBA = 6 };
     // the bytes of a PNG file of the given type, every pixel of the given colour
     static std::string Png(int width, int height, PngType type, uint32_t rgba);
+
+    // What first differs between two surfaces (either may be null): size, format, colour
+    // key, palette or a row of pixels; empty where they are the same.
+    static std::string Difference(const SDL_Surface* expected, const SDL_Surface* actual);
 };

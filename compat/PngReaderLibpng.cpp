@@ -1,9 +1,9 @@
 // SDL_image's reader of PNG pictures, with libpng, as the library reads them (the Windows
-// build's; see SdlImage.cpp).
+// build's).
+#include "PngReader.h"
 #include "PngSurface.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -110,31 +110,22 @@ static const char* Decode(png_structp png, png_infop info, SDL_Surface** surface
     return nullptr;
 }
 
-extern "C" {
-
-SDL_Surface* IMG_LoadPNG_RW(SDL_RWops* source) {
-    if (!source) {
-        return nullptr;
-    }
-    const int start = SDL_RWtell(source);
+SDL_Surface* PngReader::Read(SDL_RWops* source, const char** error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        IMG_SetError("Couldn't allocate memory for PNG file or incompatible PNG dll");
+        *error = "Couldn't allocate memory for PNG file or incompatible PNG dll";
         return nullptr;
     }
     png_set_read_fn(png, source, ReadFromSource);
     SDL_Surface* surface = nullptr;
     std::vector<png_bytep> rows;
-    const char* error = Decode(png, info, &surface, rows);
+    *error = Decode(png, info, &surface, rows);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (error) {
-        SDL_RWseek(source, start, RW_SEEK_SET);
+    if (*error) {
         SDL_FreeSurface(surface);
-        IMG_SetError("%s", error);
         return nullptr;
     }
     return surface;
-}
 }
