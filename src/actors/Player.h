@@ -10,8 +10,8 @@ class Keyboard;
 class Walls;
 
 // The actor steered with w, s, a and d (or the keys the player chose) and the arrows. Keeps
-// going in its last direction, eats bits, powers up on big bits and restarts the level
-// when an enemy catches it.
+// going in its last direction, eats bits, powers up on big bits and, when an enemy catches
+// it, restarts the level (or, in a gentle game, sends everyone home).
 class Player : public GameObject {
 public:
     // play: the live play settings; walls: the level's, for the turns that wait

@@ -136,7 +136,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void travolk_hold_game(int held) {
 }
 
 // The browser gave back the WebGL context it had taken away, empty: everything the game
-// kept in it made again, the GL emulation's first, then the game's textures and render state.
+// kept in it made again, its shader and buffers first, then its textures and render state.
 extern "C" EMSCRIPTEN_KEEPALIVE void travolk_renew_graphics() {
     WebPage::RenewContext();
     Game::RenewGraphics();

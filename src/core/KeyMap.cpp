@@ -5,21 +5,20 @@
 
 // Every action, in the order of the enumeration: its name, what the problems call it (for a
 // chosen one its settings line's name), where the chosen keys keep its key (none for the
-// fixed ones) and its fixed key (0 for none), as
-// SDL 1.2 numbers keys, the key table's numbering on every platform: the arrows, Escape, F11.
+// fixed ones) and its fixed key (0 for none).
 static const struct {
     const char* name;
     const char* part;
     int PlaySettings::Keys::*chosen;
     int fixed;
 } ACTIONS[KeyMap::ACTION_COUNT] = {
-    {"up", "key_up", &PlaySettings::Keys::up, 273},
-    {"down", "key_down", &PlaySettings::Keys::down, 274},
-    {"left", "key_left", &PlaySettings::Keys::left, 276},
-    {"right", "key_right", &PlaySettings::Keys::right, 275},
+    {"up", "key_up", &PlaySettings::Keys::up, KeyMap::KEY_UP},
+    {"down", "key_down", &PlaySettings::Keys::down, KeyMap::KEY_DOWN},
+    {"left", "key_left", &PlaySettings::Keys::left, KeyMap::KEY_LEFT},
+    {"right", "key_right", &PlaySettings::Keys::right, KeyMap::KEY_RIGHT},
     {"pause", "key_pause", &PlaySettings::Keys::pause, 0},
-    {"quit", "quitting", nullptr, 27},
-    {"fullscreen", "fullscreen", nullptr, 292},
+    {"quit", "quitting", nullptr, KeyMap::KEY_ESCAPE},
+    {"fullscreen", "fullscreen", nullptr, KeyMap::KEY_F11},
 };
 
 KeyMap::KeyMap(const PlaySettings::Keys& chosen) : _chosen(chosen) {}

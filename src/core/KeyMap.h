@@ -24,6 +24,10 @@ public:
     };
     // the actions a player chooses a key for come first: up to pause
     static const int CHOSEN_COUNT = ACTION_PAUSE + 1;
+    // The fixed keys, as SDL 1.2 numbers them: the key table's numbering on every platform
+    // (a desktop's platform checks them against SDL's own names).
+    static constexpr int KEY_ESCAPE = 27, KEY_UP = 273, KEY_DOWN = 274, KEY_RIGHT = 275, KEY_LEFT = 276,
+                         KEY_F11 = 292;
 
     explicit KeyMap(const PlaySettings::Keys& chosen = PlaySettings::Keys());
 

@@ -1,11 +1,9 @@
 #include "core/Log.h"
 
-#include "platform/Platform.h"
-
 #include <SDL.h>
 
 void Log::Line(const std::string& text) {
-    Platform::WriteLine(text);
+    Write(text);
 }
 
 void Log::Error(const std::string& what) {

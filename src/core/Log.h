@@ -15,4 +15,9 @@ public:
     static void SdlError(const std::string& what);
     // "(" + SDL's reason + ")", for the lines that SDL can explain
     static std::string SdlReason();
+
+private:
+    // Where a line goes, supplied by each platform (src/platform/): on standard output,
+    // flushed, on a desktop; in the browser the page takes the line whole.
+    static void Write(const std::string& text);
 };

@@ -6,7 +6,8 @@
 // Everything that differs from one platform to the next, one line each. Each platform
 // supplies these in a source file of its own (PlatformX11.cpp, PlatformWindows.cpp,
 // PlatformWeb.cpp; the two desktop ones share PlatformDesktop.cpp), and
-// the build compiles the one for its target. Kept apart from the rest because the window
+// the build compiles the one for its target. They supply the log's output too (Log::Write),
+// which the ground services below declare. Kept apart from the rest because the window
 // system headers declare names (Window, Font) that the game uses for its own types.
 class Platform {
 public:
@@ -43,11 +44,6 @@ public:
     static void ChooseLanguage(const std::string& localeDir);
     // text in the chosen language; text itself where it has no translation
     static const char* Translate(const char* text);
-
-    // output
-    // a line of the game's log: on standard output, flushed (a desktop's); in the browser
-    // the page takes the line whole
-    static void WriteLine(const std::string& text);
 
     // files
     // a number no other running process has

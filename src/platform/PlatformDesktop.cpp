@@ -2,14 +2,21 @@
 // frame when the buffers are swapped, a loop of their own, and no page around the game.
 #include "platform/Platform.h"
 
+#include "core/KeyMap.h"
 #include "core/Log.h"
 #include "platform/WindowManager.h"
+
+#include <SDL_keysym.h>
 
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+static_assert(KeyMap::KEY_ESCAPE == SDLK_ESCAPE && KeyMap::KEY_UP == SDLK_UP && KeyMap::KEY_DOWN == SDLK_DOWN &&
+                  KeyMap::KEY_RIGHT == SDLK_RIGHT && KeyMap::KEY_LEFT == SDLK_LEFT && KeyMap::KEY_F11 == SDLK_F11,
+              "the fixed keys are SDL 1.2's");
 
 // the links followed to the file itself, at most (as the kernel follows them)
 static const int MAX_LINKS = 40;
@@ -23,7 +30,7 @@ void Platform::RunGame(const GameLoop& loop) {
     loop.end();
 }
 
-void Platform::WriteLine(const std::string& text) {
+void Log::Write(const std::string& text) {
     std::cout << text << std::endl;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
 
+#include "core/Log.h"
 #include "core/StepClock.h"
 #include "core/StepRunner.h"
 #include "core/Timer.h"
@@ -59,7 +60,7 @@ EM_JS(void, TellPageLine, (const char* named, const char* bytes, size_t length),
     }
 });
 
-void Platform::WriteLine(const std::string& text) {
+void Log::Write(const std::string& text) {
     TellPageLine(PageContract::CALLS[PageContract::CALL_LINE].function, text.data(), text.size());
 }
 

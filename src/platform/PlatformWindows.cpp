@@ -16,15 +16,15 @@
 static HGLRC contextBefore = nullptr;
 static HGLRC temporary = nullptr;
 
-// SDL's start-up layer has already sent standard output and standard error into files, and
-// Windows sends no signal for a reader that goes away.
+// the Windows build carries no gettext: its texts stay English
 void Platform::ChooseLanguage(const std::string&) {}
 
-// the Windows build carries no gettext: its texts stay English
 const char* Platform::Translate(const char* text) {
     return text;
 }
 
+// SDL's start-up layer has already sent standard output and standard error into files, and
+// Windows sends no signal for a reader that goes away.
 void Platform::PrepareProcess() {}
 
 // %APPDATA%\travolk\settings

@@ -44,14 +44,14 @@ void GameState::RemoveObjectLater(Entity* entity) {
     }
 }
 
-// Last requested first; the end of the list is read again after every destruction, so
-// requests made by a destructor are served by the same pass.
 void GameState::SendHome() {
     for (GameObject* object : _gameObjects) {
         object->ReturnToStart();
     }
 }
 
+// Last requested first; the end of the list is read again after every destruction, so
+// requests made by a destructor are served by the same pass.
 void GameState::RemoveDeleted() {
     while (!_removeList.empty()) {
         Entity* entity = _removeList.back();
