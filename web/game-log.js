@@ -40,9 +40,19 @@ function showLoading(percent) {
     showStatus(percent === null ? t(LOADING) : t("Loading… %d %%", percent));
 }
 
+// A feature the browser lacks ("WebGL"), after the game's line that says so, if any.
+export function showMissing(feature, line = "") {
+    showStatus((line ? line + ". " : "") +
+        t("Travolk needs %s, which this browser does not have or has switched off.", feature));
+}
+
 // a mistake of the page's address (?seed=) is the game's own line; files of two builds are
 // the site's, and a later reload finds it whole
 function showFailure(error) {
+    if (error && error.missing) {
+        showMissing(error.missing, error.line);
+        return;
+    }
     const mistake = typeof error === "string" && error.startsWith(ERROR_PREFIX) ? error + ". " : "";
     showStatus(error === MIXED_FILES ? t(MIXED_FILES) + " " + t("Play again loads it afresh.")
         : t("The game stopped with an error.") + " " + mistake + t("Play again starts it afresh."));

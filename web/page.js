@@ -1,6 +1,6 @@
 // The page around the browser game: it starts each of its parts and routes the keys.
 import { game, loadGame } from "./game.js";
-import { startGameLog, showStatus } from "./game-log.js";
+import { startGameLog, showStatus, showMissing } from "./game-log.js";
 import { startStage, fitCanvas, toggleFullscreen, isFullscreenKey } from "./stage.js";
 import { startMazes, newGame } from "./mazes.js";
 import { startControls } from "./controls.js";
@@ -11,7 +11,7 @@ import { Disclosure } from "./disclosure.js";
 import { startOptionStore } from "./option-store.js";
 import { startOptions, handleOptionsKey, optionsOpen } from "./options.js";
 import { startPauseButton } from "./pause-button.js";
-import { t, startLanguage } from "./language.js";
+import { startLanguage } from "./language.js";
 
 const canvas = document.getElementById("canvas");
 const playAgain = document.getElementById("play-again");
@@ -80,7 +80,7 @@ function startGame() {
     gameLoading = true;
     const missing = loadGame(canvas, seed === null ? [] : ["--seed", seed], address.get("steps") === "held");
     if (missing) {
-        showStatus(t("Travolk needs %s, which this browser does not have or has switched off.", missing));
+        showMissing(missing);
     }
 }
 requestAnimationFrame(() => setTimeout(startGame));

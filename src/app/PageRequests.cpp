@@ -99,10 +99,23 @@ static int ActionKey(const char* name) {
     return action < KeyMap::CHOSEN_COUNT ? KeyMap(Game::GetPlaySettings().keys).Key(action) : 0;
 }
 
-// an action's key held down (down 1) or let go (down 0), as a pad's button is
+// An action's key held down (down 1) or let go (down 0), as a pad's button is. The key let
+// go is the one pressed, should the choice of keys change in between.
 extern "C" EMSCRIPTEN_KEEPALIVE void travolk_press_action(const char* name, int down) {
-    if (const int key = ActionKey(name)) {
+    static int pressed[KeyMap::CHOSEN_COUNT] = {};
+    const KeyMap::Action action = KeyMap::Named(name);
+    if (action >= KeyMap::CHOSEN_COUNT) {
+        return;
+    }
+    int& key = pressed[action];
+    if (down) {
+        key = ActionKey(name);
+    }
+    if (key != 0) {
         WebPage::PressKey(key, down != 0);
+    }
+    if (!down) {
+        key = 0;
     }
 }
 

@@ -26,8 +26,9 @@ public:
 
     // state
     // the drawing state of the scene: blending by alpha, a black clear colour; what the
-    // drawing needs is made where it is missing (a new context starts without it)
-    static void Prepare();
+    // drawing needs is made where it is missing (a new context starts without it); false,
+    // with the error line logged, where the card refuses to make it
+    static bool Prepare();
     // where the scene is drawn, its clip space filling the rectangle
     static void SceneViewport(int x, int y, int width, int height);
 

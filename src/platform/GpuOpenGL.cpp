@@ -3,7 +3,7 @@
 
 #include <SDL_opengl.h>
 
-void Gpu::Prepare() {
+bool Gpu::Prepare() {
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -18,6 +18,7 @@ void Gpu::Prepare() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
+    return true;
 }
 
 void Gpu::SceneViewport(int x, int y, int width, int height) {

@@ -5,7 +5,13 @@
 // so every pixel comes out as the desktop's quads give it.
 #include "platform/Gpu.h"
 
+#include "core/Log.h"
+#include "platform/WebPage.h"
+
 #include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,22 +40,52 @@ void main() {
 
 enum Attribute : GLuint { PLACE = 0, TEXEL = 1, COLOUR = 2 };
 
+// the corners that 16-bit indices reach, four a quad: a draw of more quads points the
+// attributes further on in the buffer
+const size_t MAX_CORNERS = 65536;
+
 GLuint program = 0;
 GLuint vertexBuffer = 0;
 GLuint indexBuffer = 0;
 size_t indexedQuads = 0; // how many quads the index buffer holds the triangles of
+size_t pointedAt = 0;    // the vertex that the attributes start at
 
+// what the browser says of a shader or the program that failed
+std::string InfoLog(GLuint object, bool shader) {
+    GLint length = 0;
+    shader ? glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length) : glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
+    GLsizei written = 0;
+    shader ? glGetShaderInfoLog(object, length, &written, text.data())
+           : glGetProgramInfoLog(object, length, &written, text.data());
+    text.resize(static_cast<size_t>(written));
+    return text;
+}
+
+// the shader made of source; 0, said, where the browser refuses it
 GLuint Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    return shader;
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) {
+        return shader;
+    }
+    Log::Error("WebGL could not compile the game's shader (" + InfoLog(shader, true) + ")");
+    glDeleteShader(shader);
+    return 0;
 }
 
-void MakeProgram() {
-    program = glCreateProgram();
+// false, said, where the browser refuses the shaders
+bool MakeProgram() {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SHADER);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER) : 0;
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glBindAttribLocation(program, PLACE, "place");
@@ -58,28 +94,43 @@ void MakeProgram() {
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::Error("WebGL could not link the game's shader (" + InfoLog(program, false) + ")");
+        glDeleteProgram(program);
+        program = 0;
+    }
+    return linked;
+}
+
+// the bound vertex buffer's vertices from firstVertex on, as the attributes read them
+void PointAttributes(size_t firstVertex) {
+    const GLsizei stride = sizeof(Gpu::Vertex);
+    const size_t start = firstVertex * sizeof(Gpu::Vertex);
+    glVertexAttribPointer(PLACE, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(start + offsetof(Gpu::Vertex, x)));
+    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(start + offsetof(Gpu::Vertex, u)));
+    glVertexAttribPointer(COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(start + offsetof(Gpu::Vertex, r)));
+    pointedAt = firstVertex;
 }
 
 // the vertex buffer bound to the attributes, as the vertices interleave them
 void MakeVertexBuffer() {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    const GLsizei stride = sizeof(Gpu::Vertex);
-    glVertexAttribPointer(PLACE, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Gpu::Vertex, x)));
-    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Gpu::Vertex, u)));
-    glVertexAttribPointer(COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Gpu::Vertex, r)));
+    PointAttributes(0);
     for (const GLuint attribute : {PLACE, TEXEL, COLOUR}) {
         glEnableVertexAttribArray(attribute);
     }
 }
 
-// The triangles of at least this many quads, the n-th quad's corners 4n to 4n + 3, into
-// the bound index buffer (a frame's quads stay far below the 16,384 that 16-bit indices
-// reach: a maze has 868 cells).
+// The triangles of at least this many quads (up to the indices' reach), the n-th quad's
+// corners 4n to 4n + 3, into the bound index buffer.
 void IndexQuads(size_t quads) {
+    quads = std::min(quads, MAX_CORNERS / 4);
     if (quads <= indexedQuads) {
         return;
     }
@@ -96,6 +147,21 @@ void IndexQuads(size_t quads) {
     indexedQuads = quads;
 }
 
+// One run's quads, in draws whose corners the indices reach from where the attributes
+// point (a maze's 868 cells stay far below: one draw a run, the attributes unmoved).
+void DrawRun(const Gpu::Run& run) {
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    for (size_t first = run.first, end = run.first + run.count; first < end;) {
+        if (first < pointedAt || first + 4 > pointedAt + MAX_CORNERS) {
+            PointAttributes(first);
+        }
+        const size_t count = std::min(end, pointedAt + MAX_CORNERS) - first;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>((first - pointedAt) / 4 * 6 * sizeof(GLushort)));
+        first += count;
+    }
+}
+
 void Draw(const std::vector<Gpu::Vertex>& vertices, const std::vector<Gpu::Run>& runs) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -103,19 +169,18 @@ void Draw(const std::vector<Gpu::Vertex>& vertices, const std::vector<Gpu::Run>&
                  vertices.data(), GL_STREAM_DRAW);
     IndexQuads(vertices.size() / 4);
     for (const Gpu::Run& run : runs) {
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        const size_t firstIndex = run.first / 4 * 6;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count / 4 * 6), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<void*>(firstIndex * sizeof(GLushort)));
+        DrawRun(run);
     }
 }
 
 } // namespace
 
-// A context the browser gave back holds none of what the old one did.
-void Gpu::Prepare() {
-    if (!glIsProgram(program)) {
-        MakeProgram();
+// A context the browser gave back holds none of what the old one did. A shader the browser
+// refuses is said on the log and to the page, which tells the visitor that WebGL fails.
+bool Gpu::Prepare() {
+    if (!glIsProgram(program) && !MakeProgram()) {
+        WebPage::TellGraphicsFailed();
+        return false;
     }
     if (!glIsBuffer(vertexBuffer)) {
         MakeVertexBuffer();
@@ -127,6 +192,7 @@ void Gpu::Prepare() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 0);
+    return true;
 }
 
 void Gpu::SceneViewport(int x, int y, int width, int height) {

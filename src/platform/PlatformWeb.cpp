@@ -121,6 +121,10 @@ void WebPage::RenewContext() {
     ForgetOldContext();
 }
 
+void WebPage::TellGraphicsFailed() {
+    CallPage(PageContract::CALL_NO_GRAPHICS);
+}
+
 void WebPage::TapKey(int symbol) {
     if (tappedKey != 0) {
         PushKey(tappedKey, false);

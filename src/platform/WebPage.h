@@ -24,6 +24,9 @@ public:
     // the WebGL context came back empty: the names of what was made in the old one let go,
     // before the game makes its graphics again (Game::RenewGraphics)
     static void RenewContext();
+    // the page told that WebGL cannot draw the game (its shader refused), the error line
+    // logged before
+    static void TellGraphicsFailed();
     // Under a test: from now on the game steps only when asked (RunSteps), and its time is
     // the steps it takes; for good.
     static void HoldClock();

@@ -17,9 +17,9 @@ Render::~Render() {
 }
 
 bool Render::Init(int windowWidth, int windowHeight) {
-    SetRenderState();
+    const bool prepared = SetRenderState();
     FrameScaler::Lay(windowWidth, windowHeight);
-    return true;
+    return prepared;
 }
 
 void Render::SetViewport(int width, int height) {
@@ -28,8 +28,8 @@ void Render::SetViewport(int width, int height) {
     SetRenderState();
 }
 
-void Render::SetRenderState() {
-    Gpu::Prepare();
+bool Render::SetRenderState() {
+    return Gpu::Prepare();
 }
 
 // Where the frame is shown only after the step (the browser), the clear that would follow

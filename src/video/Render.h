@@ -18,7 +18,7 @@ public:
     explicit Render(bool swapShowsFrame = true);
     ~Render();
 
-    // setup, for a window of the given size
+    // setup, for a window of the given size; false where the graphics card cannot draw
     bool Init(int windowWidth = PlayArea::WIDTH, int windowHeight = PlayArea::HEIGHT);
     // viewport, projection and render state for a new window size (after a mode change)
     static void SetViewport(int width, int height);
@@ -34,7 +34,7 @@ public:
     void Refresh();
 
 private:
-    static void SetRenderState();
+    static bool SetRenderState();
 
     const bool _swapShowsFrame;
     QuadBatch _batch;

@@ -59,6 +59,25 @@ test("without WebGL the page says so in one sentence", async (t) => {
     assert.deepEqual(errors, []);
 });
 
+test("a shader that WebGL refuses is the game's error line and the no-WebGL sentence, not a black canvas", async (t) => {
+    const session = await startBrowser();
+    t.after(() => session.close());
+    const page = await session.browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+        const context = WebGLRenderingContext.prototype;
+        const parameter = context.getShaderParameter;
+        context.getShaderParameter = function (shader, name) {
+            return name === this.COMPILE_STATUS ? false : parameter.call(this, shader, name);
+        };
+        context.getShaderInfoLog = () => "refused by the test";
+    });
+    await page.goto(session.base);
+    await waitForLine(page, "Error: WebGL could not compile the game's shader (refused by the test)");
+    await until(page, () => document.getElementById("status").textContent.startsWith("Error"));
+    assert.equal(await statusText(page), "Error: WebGL could not compile the game's shader (refused by the test). " +
+        "Travolk needs WebGL, which this browser does not have or has switched off.");
+});
+
 test("back after another page returns to the game running, from the back/forward cache", async (t) => {
     const session = await startBrowser();
     t.after(() => session.close());
