@@ -10,15 +10,25 @@ export const editorOpen = () => editor?.isOpen() ?? false;
 // a key pressed while the editor is open (see editorOpen)
 export const editorKey = (event) => editor.handleKey(event);
 
+let importing = false; // the editor's modules are on their way
+
+// The first Edit opens the editor once its modules have come, however many clicks come
+// meanwhile; each later one opens or closes it.
 async function openOrClose() {
-    if (!editor) {
-        const { startEditor } = await import("./editor.js");
-        editor ??= startEditor();
+    if (editor) {
+        editor.isOpen() ? editor.close() : editor.open();
+        return;
     }
-    if (editor.isOpen()) {
-        editor.close();
-    } else {
+    if (importing) {
+        return;
+    }
+    importing = true;
+    try {
+        const { startEditor } = await import("./editor.js");
+        editor = startEditor();
         editor.open();
+    } finally {
+        importing = false;
     }
 }
 

@@ -5,9 +5,37 @@ import { FILES } from "./contract.js";
 import { scriptURL } from "./script-urls.js";
 import { toTranslate } from "./language.js";
 
-// what the page says when the game's files are not the ones it was built with: a deploy of a
-// new version, half done, had the server hand out files of two builds
-export const MIXED_FILES = toTranslate("The game's files came from two versions of the site, which is being updated.");
+// Why the game's files did not come, in words to translate (text, with values for its %s and %d).
+export class FileFailure {
+    constructor(text, ...values) {
+        this.text = text;
+        this.values = values;
+    }
+}
+
+// the game's files are not the ones the page was built with: a deploy of a new version, half
+// done, had the server hand out files of two builds
+export const MIXED_FILES = new FileFailure(
+    toTranslate("The game's files came from two versions of the site, which is being updated."));
+
+// What went wrong with a file whose fetch failed: the browser offline or the site out of
+// reach, the server's answer that was no file, or a file that is not the page's build (the
+// browser refused its hash, and gives no reason; asked again, the server hands it over).
+async function failureOf(file) {
+    const unreachable = new FileFailure(
+        toTranslate("The game's files did not come: this browser is offline, or the site cannot be reached."));
+    if (!navigator.onLine) {
+        return unreachable;
+    }
+    try {
+        const response = await fetch(file, { cache: "no-store" });
+        response.body?.cancel();
+        return response.ok ? MIXED_FILES : new FileFailure(
+            toTranslate("The game's files did not come: the server answered %1$d for %2$s."), response.status, file);
+    } catch (error) {
+        return unreachable;
+    }
+}
 
 // The game's files as the page was built with them (its preloads): each file's size and hash.
 function builtFiles() {
@@ -22,11 +50,10 @@ async function download(file, built, count) {
     try {
         response = await fetch(file, { integrity: built.integrity });
     } catch (error) {
-        // the browser refuses a file of another hash; offline, any file fails
-        throw navigator.onLine ? MIXED_FILES : error;
+        throw await failureOf(file);
     }
     if (!response.ok) {
-        throw new Error(file + ": " + response.status);
+        throw await failureOf(file);
     }
     count(built.size);
     return response;

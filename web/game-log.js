@@ -1,6 +1,6 @@
 // The game's log under the game, shown on request, and the line over the game while it
 // loads or when it cannot run.
-import { game, MIXED_FILES } from "./game.js";
+import { game, FileFailure } from "./game.js";
 import { ERROR_PREFIX } from "./contract.js";
 import { t } from "./language.js";
 
@@ -46,15 +46,15 @@ export function showMissing(feature, line = "") {
         t("Travolk needs %s, which this browser does not have or has switched off.", feature));
 }
 
-// a mistake of the page's address (?seed=) is the game's own line; files of two builds are
-// the site's, and a later reload finds it whole
+// a mistake of the page's address (?seed=) is the game's own line; files that did not come
+// are the site's or the network's, and a later reload may find them
 function showFailure(error) {
     if (error && error.missing) {
         showMissing(error.missing, error.line);
         return;
     }
     const mistake = typeof error === "string" && error.startsWith(ERROR_PREFIX) ? error + ". " : "";
-    showStatus(error === MIXED_FILES ? t(MIXED_FILES) + " " + t("Play again loads it afresh.")
+    showStatus(error instanceof FileFailure ? t(error.text, ...error.values) + " " + t("Play again loads it afresh.")
         : t("The game stopped with an error.") + " " + mistake + t("Play again starts it afresh."));
     playAgain.hidden = false;
 }

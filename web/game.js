@@ -19,7 +19,7 @@ import { makeContext, watchContext } from "./game-context.js";
 import { game } from "./game-state.js";
 
 export { game };
-export { MIXED_FILES } from "./game-files.js";
+export { FileFailure } from "./game-files.js";
 
 // an error in the site's scripts but the game's own is not the game's
 const isPageScript = (file) => /\.js$/.test(file) && !file.endsWith("/" + FILES.script);

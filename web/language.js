@@ -121,10 +121,16 @@ async function fetchCatalog(language) {
 }
 
 // The page in language ("" for the browser's choice); the texts the script keeps on show
-// are said again at "change".
+// are said again at "change". Choices take effect in the order made: a catalog that arrives
+// after a later choice was made is let go.
+let choices = 0;
 async function speak(language) {
     const wanted = language || browserLanguage();
+    const choice = ++choices;
     const words = await fetchCatalog(wanted);
+    if (choice !== choices) {
+        return;
+    }
     current = words.size > 0 ? wanted : ENGLISH;
     catalog = words;
     translatePage();

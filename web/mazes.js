@@ -13,6 +13,7 @@ const shareLink = document.getElementById("share-link");
 let linkOffered = false;
 let handed = null;   // the text of the last maze handed over and played, or null
 let readInto = null; // while set, a file's maze goes to it (the editor), not to the game
+let waiting = null;  // the last maze file offered before the game answered: { bytes, name }
 
 // a line on the page's report line: what came of a maze, or another of the page's notes
 export function sayOnReport(text, bad) {
@@ -67,8 +68,12 @@ export function readMazesInto(reader) {
     readInto = reader;
 }
 
+// A file's maze, read into the editor or played; before the game answers, it waits for it.
 function takeFile(bytes, name) {
-    if (readInto) {
+    if (!game.ready) {
+        waiting = { bytes, name };
+        sayOnReport(t("%s: waiting for the game to load", name));
+    } else if (readInto) {
         readInto(readMaze(bytes), name);
     } else {
         playMaze(bytes, name);
@@ -92,12 +97,16 @@ function offerFile(file) {
         () => sayOnReport(t("%s: the file cannot be read; the game goes on unchanged", file.name), true));
 }
 
-// the maze of the page's link, once, before the first game starts
+// The maze of the page's link, once, before the first game starts; a file offered while the
+// game loaded came later, and is played instead.
 function offerLinkedMaze() {
     if (linkOffered || !location.hash) {
         return;
     }
     linkOffered = true;
+    if (waiting) {
+        return;
+    }
     const maze = decodeMaze(location.hash, mazeRules());
     if (maze === null) {
         sayOnReport(t("The link's maze is damaged; playing the game's own maze"), true);
@@ -125,10 +134,16 @@ function followFiles() {
     });
 }
 
-// The linked maze is handed over before the game starts; the share link of the maze played
-// waits until the first frame has shown.
+// The linked maze, or a file offered while the game loaded, is handed over before the game
+// starts; the share link of the maze played waits until the first frame has shown.
 export function startMazes() {
     followFiles();
     game.addEventListener("ready", offerLinkedMaze);
+    game.addEventListener("ready", () => {
+        if (waiting) {
+            takeFile(waiting.bytes, waiting.name);
+            waiting = null;
+        }
+    });
     game.addEventListener("shown", () => showShareLink(handed ?? currentMaze()));
 }

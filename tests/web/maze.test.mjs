@@ -5,8 +5,8 @@ import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { sharedBrowser, openGame, logLines, loads, step, endGame, framesDiffer, desktopReference,
-    SOURCE } from "./lib.mjs";
+import { sharedBrowser, openGame, logLines, loads, step, endGame, framesDiffer, desktopReference, gameAddress,
+    waitForLine, until, SOURCE, CONTRACT } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-maze-"));
 const good = join(SOURCE, "mazes", "long-hall");
@@ -89,4 +89,37 @@ test("a damaged or unplayable link says so and plays the shipped maze", async ()
         assert.deepEqual(errors, []);
         await page.close();
     }
+});
+
+// On a slow network a visitor may hand over mazes before the game has come: each waits, the
+// report says so, and the last one plays once the game answers.
+test("mazes offered while the game loads wait for it, and the last one plays", async () => {
+    // a first visit: no worker of an earlier test's hands out the game's code
+    const visit = await session.browser.createBrowserContext();
+    const page = await visit.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(String(error)));
+    let codeReleased;
+    const released = new Promise((resolve) => (codeReleased = resolve));
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+        if (request.url().endsWith("/" + CONTRACT.FILES.code)) {
+            await released;
+        }
+        await request.continue();
+    });
+    await page.goto(gameAddress(session));
+    await until(page, () => window.Module !== undefined);
+    for (const maze of ["crossroads", "long-hall"]) {
+        await (await page.$("#maze-file")).uploadFile(join(SOURCE, "mazes", maze));
+        await until(page, (name) => document.getElementById("maze-report").textContent === `${name}: waiting for the game to load`, maze);
+    }
+    codeReleased();
+    await waitForLine(page, "Game initialization successful");
+    assert.equal(await page.$eval("#maze-report", (report) => report.textContent), "long-hall: playing it");
+    assert.equal(await loads(page), 1, "the first game did not play the maze");
+    const played = await page.evaluate((request) => Module.ccall(request, "string", [], []), CONTRACT.REQUESTS.currentMaze);
+    assert.equal(played.trim(), readFileSync(join(SOURCE, "mazes", "long-hall"), "latin1").trim());
+    assert.deepEqual(errors, []);
+    await visit.close();
 });
