@@ -1,7 +1,7 @@
 // What the editor says under its grid: what came of the last thing done, and once a visit
 // that the browser keeps no maze for the page.
 import { SAVED_NAME } from "./editor-storage.js";
-import { t } from "./language.js";
+import { t, keepSaying } from "./language.js";
 
 export class EditorNote {
     // save(): what the Save button of the note that the browser keeps no maze does
@@ -11,13 +11,14 @@ export class EditorNote {
         this.notKeptSaid = false;
     }
 
-    say(text) {
-        this.element.textContent = text;
+    // words(): the note in the visitor's words
+    say(words) {
+        keepSaying(this.element, words);
     }
 
     // the maze kept between visits is gone
     lost() {
-        this.say(t("The maze you kept in this browser is gone: the browser cleared this page's storage."));
+        this.say(() => t("The maze you kept in this browser is gone: the browser cleared this page's storage."));
     }
 
     // once a visit: the browser refuses the page its storage, so only a file keeps the maze
@@ -28,25 +29,27 @@ export class EditorNote {
         this.notKeptSaid = true;
         const save = document.createElement("button");
         save.type = "button";
-        save.textContent = t("Save");
         save.addEventListener("click", this.save);
-        this.element.replaceChildren(
-            t("This browser keeps no maze for this page between visits: Save keeps yours as a file.") + " ", save);
+        keepSaying(this.element, () => t("This browser keeps no maze for this page between visits: Save keeps yours as a file."),
+            (text) => {
+                save.textContent = t("Save");
+                this.element.replaceChildren(text + " ", save);
+            });
     }
 
     saved() {
-        this.say(t("Saved as %s: play it with travolk-maze build, or load it here.", SAVED_NAME));
+        this.say(() => t("Saved as %s: play it with travolk-maze build, or load it here.", SAVED_NAME));
     }
 
     notPlayed() {
-        this.say(t("The game did not take this maze: see the findings."));
+        this.say(() => t("The game did not take this maze: see the findings."));
     }
 
     // another tab's maze taken in: lost, the cells of this tab's that it painted over
     takenIn(lost) {
-        this.say(lost.length === 0
+        this.say(() => (lost.length === 0
             ? t("Changes from another window of this page are in (Undo takes them back).")
             : t("Another window of this page painted %d of the cells you had painted: its cells are shown (Undo brings yours back).",
-                lost.length));
+                lost.length)));
     }
 }

@@ -2,7 +2,8 @@
 // cell, and above it a line of their count. On a touch screen the two are a sheet: the
 // count always shows, and a tap on it opens or closes the list.
 import { checkMaze } from "./game-mazes.js";
-import { t, tn } from "./language.js";
+import { t, tn, onLanguageChange } from "./language.js";
+import { sayFinding } from "./sayings.js";
 
 export class FindingList {
     // list: the list's element; summary: the count's button; sheet: what holds both;
@@ -12,8 +13,9 @@ export class FindingList {
         this.summary = summary;
         this.sheet = sheet;
         this.choose = choose;
-        this.shown = null; // the lines shown
+        this.shown = null; // the findings shown, and their lines in English
         summary.addEventListener("click", () => this.open(summary.getAttribute("aria-expanded") !== "true"));
+        onLanguageChange(() => this.shown && this.write(this.shown.findings));
     }
 
     open(opened) {
@@ -32,10 +34,14 @@ export class FindingList {
     // the findings of the game's report; the list is written only when they change
     show(findings) {
         const lines = findings.map((finding) => finding.said).join("\n");
-        if (lines === this.shown) {
-            return;
+        if (lines !== this.shown?.lines) {
+            this.shown = { findings, lines };
+            this.write(findings);
         }
-        this.shown = lines;
+    }
+
+    // the list and its count, in the visitor's words
+    write(findings) {
         this.summary.textContent = FindingList.count(findings);
         if (findings.length === 0) {
             const item = document.createElement("li");
@@ -47,7 +53,7 @@ export class FindingList {
             const item = document.createElement("li");
             const button = document.createElement("button");
             button.type = "button";
-            button.textContent = finding.said;
+            button.textContent = sayFinding(finding);
             button.className = finding.error ? "error" : "warning";
             button.addEventListener("click", () => this.choose(finding.row, finding.column));
             item.appendChild(button);

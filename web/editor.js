@@ -31,8 +31,8 @@ class MazeEditor {
         this.tools = new EditorTools({
             undo: () => this.step(true),
             redo: () => this.step(false),
-            fresh: () => this.replace(blankMaze(), t("A new maze: the border, the pen and pellets.")),
-            fromGame: () => this.replace(currentMaze(), t("The maze being played.")),
+            fresh: () => this.replace(blankMaze(), () => t("A new maze: the border, the pen and pellets.")),
+            fromGame: () => this.replace(currentMaze(), () => t("The maze being played.")),
             save: () => this.save(),
             play: () => this.playDraft(),
             close: () => this.close(),
@@ -154,6 +154,7 @@ class MazeEditor {
         }
     }
 
+    // the draft replaced by text, and the note saying so (said() in the visitor's words)
     replace(text, said) {
         this.draft.replace(text);
         this.note.say(said);
@@ -211,7 +212,7 @@ class MazeEditor {
 
     // a maze file's text as the game read it, in place of the editor's
     load(text, name) {
-        this.replace(text, t("Loaded %s.", name));
+        this.replace(text, () => t("Loaded %s.", name));
     }
 }
 

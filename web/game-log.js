@@ -2,7 +2,7 @@
 // loads or when it cannot run.
 import { game, FileFailure } from "./game.js";
 import { ERROR_PREFIX } from "./contract.js";
-import { t } from "./language.js";
+import { t, keepSaying } from "./language.js";
 
 const logBox = document.getElementById("log");
 const statusLine = document.getElementById("status");
@@ -28,21 +28,24 @@ function logLine(text) {
     console.log(text);
 }
 
-// A line over the game while it loads, or when it cannot run; none when empty.
-export function showStatus(text) {
-    statusLine.textContent = text;
-    statusLine.hidden = text === "";
+// A line over the game while it loads, or when it cannot run, in the visitor's words
+// (words() gives it); none when empty.
+export function showStatus(words) {
+    keepSaying(statusLine, words, (text) => {
+        statusLine.textContent = text;
+        statusLine.hidden = text === "";
+    });
 }
 
 // The progress, in fewer words than the first: a longer text would be a new largest paint,
 // and a visitor's first picture would count as painted only once the game had come.
 function showLoading(percent) {
-    showStatus(percent === null ? t(LOADING) : t("Loading… %d %%", percent));
+    showStatus(() => (percent === null ? t(LOADING) : t("Loading… %d %%", percent)));
 }
 
 // A feature the browser lacks ("WebGL"), after the game's line that says so, if any.
 export function showMissing(feature, line = "") {
-    showStatus((line ? line + ". " : "") +
+    showStatus(() => (line ? line + ". " : "") +
         t("Travolk needs %s, which this browser does not have or has switched off.", feature));
 }
 
@@ -54,15 +57,15 @@ function showFailure(error) {
         return;
     }
     const mistake = typeof error === "string" && error.startsWith(ERROR_PREFIX) ? error + ". " : "";
-    showStatus(error instanceof FileFailure ? t(error.text, ...error.values) + " " + t("Play again loads it afresh.")
-        : t("The game stopped with an error.") + " " + mistake + t("Play again starts it afresh."));
+    showStatus(() => (error instanceof FileFailure ? t(error.text, ...error.values) + " " + t("Play again loads it afresh.")
+        : t("The game stopped with an error.") + " " + mistake + t("Play again starts it afresh.")));
     playAgain.hidden = false;
 }
 
 export function startGameLog() {
     game.addEventListener("line", (event) => logLine(event.detail));
     game.addEventListener("loading", (event) => showLoading(event.detail));
-    game.addEventListener("loaded", () => showStatus(""));
+    game.addEventListener("loaded", () => showStatus(() => ""));
     game.addEventListener("failed", (event) => showFailure(event.detail));
     document.getElementById("show-log").addEventListener("click", (event) => {
         logBox.hidden = !logBox.hidden;

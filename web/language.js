@@ -14,6 +14,9 @@ const SAID_ATTRIBUTES = ["title", "aria-label"];
 
 let catalog = new Map();
 let current = ENGLISH;
+// the texts the script shows, each said again in every new language: by element, its words
+// (the text in the current language) and how the text is shown in it
+const shownTexts = new Map();
 // each text node and attribute of the page as the page wrote it, in English
 const written = new WeakMap();
 const listeners = new EventTarget();
@@ -30,12 +33,19 @@ export function t(text, ...values) {
 // marks a text for the translators that the script says later, through t()
 export const toTranslate = (text) => text;
 
-// The words for count things: text (one thing) or plural (more, or none), as the language
-// counts, with the count for %d.
+// a catalog's rule for counting: the form of each count from 0 to 199, a digit each; past
+// them the rules of languages repeat with the count's last two digits
+const PLURAL_KEY = "";
+function pluralForm(rule, count) {
+    return Number(rule[count < rule.length ? count : 100 + (count % 100)]);
+}
+
+// The words for count things: text (one thing) or plural (more, or none) in English, and in
+// another language its form for the count, as its catalog's rule chooses; the count for %d.
 export function tn(text, plural, count) {
     const forms = catalog.get(textKey(text));
-    const one = new Intl.PluralRules(current).select(count) === "one";
-    const said = Array.isArray(forms) ? forms[one ? 0 : forms.length - 1] : one ? text : plural;
+    const said = Array.isArray(forms) ? forms[Math.min(pluralForm(catalog.get(PLURAL_KEY), count), forms.length - 1)]
+        : count === 1 ? text : plural;
     return said.replace("%d", String(count));
 }
 
@@ -134,7 +144,18 @@ async function speak(language) {
     current = words.size > 0 ? wanted : ENGLISH;
     catalog = words;
     translatePage();
+    for (const { words, show } of shownTexts.values()) {
+        show(words());
+    }
     listeners.dispatchEvent(new Event("change"));
+}
+
+// Shows element's words() (its text in the current language) now, and again in each new
+// language until other words are shown in it; show(text) shows it (as the element's text by
+// default).
+export function keepSaying(element, words, show = (text) => (element.textContent = text)) {
+    shownTexts.set(element, { words, show });
+    show(words());
 }
 
 // a text the script keeps on show said again in each new language

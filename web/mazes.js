@@ -4,7 +4,8 @@
 import { game, startGame } from "./game.js";
 import { readMaze, offerMaze, mazeRules, currentMaze } from "./game-mazes.js";
 import { encodeMaze, decodeMaze } from "./maze-link.js";
-import { t } from "./language.js";
+import { t, keepSaying } from "./language.js";
+import { sayFinding } from "./sayings.js";
 
 const MAX_MAZE_BYTES = 64 * 1024;
 
@@ -15,10 +16,13 @@ let handed = null;   // the text of the last maze handed over and played, or nul
 let readInto = null; // while set, a file's maze goes to it (the editor), not to the game
 let waiting = null;  // the last maze file offered before the game answered: { bytes, name }
 
-// a line on the page's report line: what came of a maze, or another of the page's notes
-export function sayOnReport(text, bad) {
-    report.textContent = text;
-    report.title = text;
+// a line on the page's report line, in the visitor's words (words() gives it): what came
+// of a maze, or another of the page's notes
+export function sayOnReport(words, bad) {
+    keepSaying(report, words, (text) => {
+        report.textContent = text;
+        report.title = text;
+    });
     report.classList.toggle("bad", Boolean(bad));
 }
 
@@ -36,17 +40,17 @@ export function newGame() {
 }
 
 // Hands a maze file's bytes to the game; says what came of it, and what happens instead
-// when it is not played. True when it plays: then the share link and the page's address
-// are the maze's, made from the bytes handed over.
-function playMaze(bytes, name, otherwise = t("the game goes on unchanged")) {
+// when it is not played, named() and otherwise() saying the maze's name and that. True when
+// it plays: then the share link and the page's address are the maze's, made from the bytes
+// handed over.
+function playMaze(bytes, named, otherwise = () => t("the game goes on unchanged")) {
     const answer = offerMaze(bytes);
-    const findings = answer.findings.map((finding) => name + ":" + finding.said);
-    const summary = answer.taken ? t("%s: playing it", name)
-        : answer.playable ? t("%s: the game could not store it; %s", name, otherwise)
-        : t("%s: not playable, %s", name, otherwise);
-    sayOnReport([summary].concat(findings).join("\n"), !answer.taken);
-    for (const line of findings) {
-        console.log(line);
+    sayOnReport(() => [answer.taken ? t("%s: playing it", named())
+        : answer.playable ? t("%s: the game could not store it; %s", named(), otherwise())
+        : t("%s: not playable, %s", named(), otherwise())]
+        .concat(answer.findings.map((finding) => named() + ":" + sayFinding(finding))).join("\n"), !answer.taken);
+    for (const finding of answer.findings) {
+        console.log(named() + ":" + finding.said);
     }
     if (answer.taken) {
         handed = readMaze(bytes);
@@ -60,7 +64,7 @@ function playMaze(bytes, name, otherwise = t("the game goes on unchanged")) {
 }
 
 // a maze's text from the editor, played as a file of its own
-export const playText = (text) => playMaze(new TextEncoder().encode(text), t("your maze"));
+export const playText = (text) => playMaze(new TextEncoder().encode(text), () => t("your maze"));
 
 // While reader is set (the editor open), a file's maze is read into it as the game reads
 // it, (text, name), instead of played.
@@ -72,11 +76,11 @@ export function readMazesInto(reader) {
 function takeFile(bytes, name) {
     if (!game.ready) {
         waiting = { bytes, name };
-        sayOnReport(t("%s: waiting for the game to load", name));
+        sayOnReport(() => t("%s: waiting for the game to load", name));
     } else if (readInto) {
         readInto(readMaze(bytes), name);
     } else {
-        playMaze(bytes, name);
+        playMaze(bytes, () => name);
     }
 }
 
@@ -85,16 +89,16 @@ function offerFile(file) {
         return;
     }
     if (file.size > MAX_MAZE_BYTES) {
-        sayOnReport(t("%1$s: %2$d bytes is too large for a maze file (at most %3$d); the game goes on unchanged",
+        sayOnReport(() => t("%1$s: %2$d bytes is too large for a maze file (at most %3$d); the game goes on unchanged",
             file.name, file.size, MAX_MAZE_BYTES), true);
         return;
     }
     if (file.size === 0) {
-        sayOnReport(t("%s: the file is empty; the game goes on unchanged", file.name), true);
+        sayOnReport(() => t("%s: the file is empty; the game goes on unchanged", file.name), true);
         return;
     }
     file.arrayBuffer().then((buffer) => takeFile(new Uint8Array(buffer), file.name),
-        () => sayOnReport(t("%s: the file cannot be read; the game goes on unchanged", file.name), true));
+        () => sayOnReport(() => t("%s: the file cannot be read; the game goes on unchanged", file.name), true));
 }
 
 // The maze of the page's link, once, before the first game starts; a file offered while the
@@ -109,9 +113,9 @@ function offerLinkedMaze() {
     }
     const maze = decodeMaze(location.hash, mazeRules());
     if (maze === null) {
-        sayOnReport(t("The link's maze is damaged; playing the game's own maze"), true);
+        sayOnReport(() => t("The link's maze is damaged; playing the game's own maze"), true);
     } else {
-        playMaze(new TextEncoder().encode(maze), t("linked maze"), t("playing the game's own maze"));
+        playMaze(new TextEncoder().encode(maze), () => t("linked maze"), () => t("playing the game's own maze"));
     }
 }
 

@@ -6,6 +6,7 @@ import { CHOSEN_ACTIONS, ACTIONS, DEFAULTS, SETTINGS } from "./contract.js";
 import { game } from "./game.js";
 import { setOptions } from "./game-keys.js";
 import { t } from "./language.js";
+import { say } from "./sayings.js";
 
 const STORAGE_KEY = "travolk-options";
 // steady: null until the player chooses, the browser's reduced motion deciding meanwhile
@@ -18,7 +19,7 @@ const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
 export const store = {
     options: structuredClone(CHOSEN_DEFAULTS),
     kept: true,    // the browser's storage took the last choice
-    problem: "",   // why the game does not play the options as stored, or ""
+    problem: null, // why the game does not play the options as stored (a function saying it), or null""
 };
 
 // the options kept, over the defaults; the defaults where none are, or the storage refuses
@@ -60,8 +61,8 @@ function follow(inForce) {
     if (inForce) {
         Object.assign(store.options, { assist: inForce.turnAssist, gentle: inForce.gentle, speed: inForce.speed,
             keys: inForce.keys });
-        store.problem = inForce.problems.length === 0 ? ""
-            : t("The game plays its defaults for what it does not take: %s.", inForce.problems.join("; "));
+        store.problem = inForce.problems.length === 0 ? null
+            : () => t("The game plays its defaults for what it does not take: %s.", inForce.problems.map(say).join("; "));
     }
 }
 
@@ -80,7 +81,7 @@ export function tryKeys(keys) {
         return true;
     }
     follow(apply());
-    store.problem = inForce.problems.join("; ");
+    store.problem = () => inForce.problems.map(say).join("; ");
     return false;
 }
 

@@ -6,7 +6,7 @@ import { DEFAULTS, SPEED } from "./contract.js";
 import { game, holdGame } from "./game.js";
 import { keyName } from "./game-keys.js";
 import { store, steady, choose, tryKeys } from "./option-store.js";
-import { t, toTranslate, siteLanguages, languageName, chosenLanguage, chooseLanguage, onLanguageChange }
+import { t, toTranslate, siteLanguages, languageName, chosenLanguage, chooseLanguage, onLanguageChange, keepSaying }
     from "./language.js";
 
 
@@ -36,9 +36,11 @@ function showKeys() {
     }
 }
 
-function say(text) {
-    note.textContent = text || store.problem
-        || (store.kept ? "" : t("This browser does not keep options for this page: they hold until it closes."));
+// the note under the options: words() where given, else why the game does not play the
+// options as stored, else that they are not kept
+function say(words = null) {
+    keepSaying(note, () => (words && words()) || (store.problem && store.problem())
+        || (store.kept ? "" : t("This browser does not keep options for this page: they hold until it closes.")));
 }
 
 function showChoices() {
@@ -55,7 +57,7 @@ function showChoices() {
 function chosen(change) {
     choose(change);
     showChoices();
-    say("");
+    say();
 }
 
 // The key pressed while a key button waits: the action's key if the game can see it and
@@ -68,17 +70,17 @@ function takeKey(event) {
         return;
     }
     if (!game.ready) {
-        say(t("The game names the keys once it has loaded."));
+        say(() => t("The game names the keys once it has loaded."));
         return;
     }
     const name = keyName(event);
     if (name === "") {
-        say(t("The game cannot see that key."));
+        say(() => t("The game cannot see that key."));
     } else if (tryKeys({ ...store.options.keys, [button.dataset.action]: name })) {
         showChoices();
-        say("");
+        say();
     } else {
-        say(store.problem);
+        say();
     }
 }
 
@@ -93,7 +95,7 @@ function startChoosing(button) {
     stopChoosing();
     choosing = button;
     button.setAttribute("aria-pressed", "true");
-    say(t("Press the key for %s.", t(ACTION_WORDS[button.dataset.action])));
+    say(() => t("Press the key for %s.", t(ACTION_WORDS[button.dataset.action])));
 }
 
 // While the dialog is open, the page's keys are the dialog's: true when it took this one.
@@ -112,7 +114,7 @@ export const optionsOpen = () => dialog.open;
 function openDialog() {
     listLanguages();
     showChoices();
-    say("");
+    say();
     holdGame("options", true);
     dialog.showModal();
 }

@@ -17,7 +17,7 @@ const canvas = document.getElementById("canvas");
 const playAgain = document.getElementById("play-again");
 
 game.addEventListener("ready", () => {
-    showStatus("");
+    showStatus(() => "");
     playAgain.hidden = true;
 });
 // the worker's copy of the site waits for the first frame, and takes what the page loaded

@@ -22,7 +22,7 @@ export function toggleFullscreen() {
     if (document.fullscreenElement) {
         document.exitFullscreen();
     } else {
-        stage.requestFullscreen().catch(() => sayOnReport(t("The browser refused fullscreen"), true));
+        stage.requestFullscreen().catch(() => sayOnReport(() => t("The browser refused fullscreen"), true));
     }
 }
 

@@ -33,7 +33,7 @@ std::string PageAnswers::Report(const MazeOffer::Report& report) {
         const MazeCheck::Finding& finding = report.findings[i];
         json += std::string(i > 0 ? "," : "") + "{\"row\":" + Number(finding.cell.row) +
                 ",\"column\":" + Number(finding.cell.column) + ",\"error\":" + Flag(finding.error) +
-                ",\"text\":" + Quote(finding.text) + ",\"said\":" + Quote(MazeCheck::Line(finding)) + "}";
+                ",\"saying\":" + Said(finding.saying) + ",\"said\":" + Quote(MazeCheck::Line(finding)) + "}";
     }
     return json + "]}";
 }
@@ -68,23 +68,32 @@ std::string PageAnswers::Options(const SettingsFile::Reading& reading, const std
         json += std::string(action > 0 ? "," : "") + Quote(KeyMap::Name(chosen)) + ":" +
                 Quote(KeyNames::Name(KeyMap::ChosenKey(play.keys, chosen)));
     }
-    std::vector<std::string> problems;
+    std::vector<Saying> problems;
     const std::vector<std::string> text = Files::Lines(lines);
     for (size_t i = 0; i < text.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         if (std::find(reading.damagedLines.begin(), reading.damagedLines.end(), number) !=
             reading.damagedLines.end()) {
-            problems.push_back("the game does not take " + text[i]);
+            problems.emplace_back(Saying::SAY_LINE_NOT_TAKEN, std::vector<std::string>{text[i]});
         }
     }
-    if (!reading.keysProblem.empty()) {
-        problems.push_back(reading.keysProblem);
+    if (reading.keysProblem) {
+        problems.push_back(*reading.keysProblem);
     }
     json += "},\"problems\":[";
     for (size_t i = 0; i < problems.size(); ++i) {
-        json += std::string(i > 0 ? "," : "") + Quote(problems[i]);
+        json += std::string(i > 0 ? "," : "") + Said(problems[i]);
     }
     return json + "]}";
+}
+
+std::string PageAnswers::Said(const Saying& saying) {
+    std::string values;
+    for (const std::string& value : saying.GetValues()) {
+        values += (values.empty() ? "" : ",") + Quote(value);
+    }
+    return "{\"code\":" + Quote(Saying::WORDS[saying.GetCode()].code) + ",\"values\":[" + values +
+           "],\"text\":" + Quote(saying.Text()) + "}";
 }
 
 // a JSON string: quotes, backslashes and control bytes escaped, other bytes as they are

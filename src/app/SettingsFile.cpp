@@ -38,8 +38,8 @@ Settings SettingsFile::Load(const std::string& path) {
     for (int line : reading.damagedLines) {
         Log::Error("Damaged settings file " + path + ", skipping line " + std::to_string(line));
     }
-    if (!reading.keysProblem.empty()) {
-        Log::Error("Settings file " + path + ": " + reading.keysProblem + ", using the default keys");
+    if (reading.keysProblem) {
+        Log::Error("Settings file " + path + ": " + reading.keysProblem->Text() + ", using the default keys");
     }
     return reading.settings;
 }
@@ -148,7 +148,7 @@ bool SettingsFile::ParseLine(const std::string& text, Settings& settings,
 
 // A key no key has, or two actions on one key, and all keys are the defaults: keys half
 // chosen could leave an action on no key, or two on one.
-std::string SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys) {
+std::optional<Saying> SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys) {
     PlaySettings::Keys chosen;
     for (size_t i = 0; i < keyNames.size(); ++i) {
         const KeyMap::Action action = static_cast<KeyMap::Action>(i);
@@ -157,12 +157,12 @@ std::string SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, P
         }
         const int symbol = KeyNames::Symbol(keyNames[i]);
         if (symbol < 0) {
-            return KeyMap::Setting(action) + " names no key (" + keyNames[i] + ")";
+            return Saying(Saying::SAY_KEY_UNNAMED, {KeyMap::Setting(action), keyNames[i]});
         }
         KeyMap::ChosenKey(chosen, action) = symbol;
     }
-    const std::string problem = KeyMap::Problem(chosen);
-    if (problem.empty()) {
+    const std::optional<Saying> problem = KeyMap::Problem(chosen);
+    if (!problem) {
         keys = chosen;
     }
     return problem;

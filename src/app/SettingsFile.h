@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "core/Saying.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +23,7 @@ public:
     struct Reading {
         Settings settings;             // the defaults, with the text's settings that count
         std::vector<int> damagedLines; // from 1; each counts for nothing
-        std::string keysProblem;       // why the keys chosen do not count, if they do not
+        std::optional<Saying> keysProblem; // why the keys chosen do not count, if they do not
     };
 
     // the defaults, with what the file says; a damaged line counts for nothing, and keys
@@ -44,5 +46,5 @@ private:
     // false for a damaged line; the keys' names kept for ChooseKeys
     static bool ParseLine(const std::string& line, Settings& settings, std::vector<std::string>& keyNames);
     // the keys the names choose, or why not
-    static std::string ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys);
+    static std::optional<Saying> ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys);
 };

@@ -3,12 +3,12 @@
 #include "core/KeyNames.h"
 #include "core/Keyboard.h"
 
-// Every action, in the order of the enumeration: its name, what the problems call it (for a
-// chosen one its settings line's name), where the chosen keys keep its key (none for the
-// fixed ones) and its fixed key (0 for none).
+// Every action, in the order of the enumeration: its name, its settings line's name and
+// where the chosen keys keep its key (none for the fixed ones), and its fixed key (0 for
+// none).
 static const struct {
     const char* name;
-    const char* part;
+    const char* setting;
     int PlaySettings::Keys::*chosen;
     int fixed;
 } ACTIONS[KeyMap::ACTION_COUNT] = {
@@ -17,8 +17,8 @@ static const struct {
     {"left", "key_left", &PlaySettings::Keys::left, KeyMap::KEY_LEFT},
     {"right", "key_right", &PlaySettings::Keys::right, KeyMap::KEY_RIGHT},
     {"pause", "key_pause", &PlaySettings::Keys::pause, 0},
-    {"quit", "quitting", nullptr, KeyMap::KEY_ESCAPE},
-    {"fullscreen", "fullscreen", nullptr, KeyMap::KEY_F11},
+    {"quit", nullptr, nullptr, KeyMap::KEY_ESCAPE},
+    {"fullscreen", nullptr, nullptr, KeyMap::KEY_F11},
 };
 
 KeyMap::KeyMap(const PlaySettings::Keys& chosen) : _chosen(chosen) {}
@@ -28,7 +28,7 @@ const char* KeyMap::Name(Action action) {
 }
 
 std::string KeyMap::Setting(Action action) {
-    return ACTIONS[action].part;
+    return ACTIONS[action].setting;
 }
 
 KeyMap::Action KeyMap::Named(const std::string& name) {
@@ -47,23 +47,35 @@ int& KeyMap::ChosenKey(PlaySettings::Keys& keys, Action action) {
     return keys.*ACTIONS[action].chosen;
 }
 
-std::string KeyMap::Problem(const PlaySettings::Keys& keys) {
+// a chosen action's key that another action has too
+static Saying Shared(int chosen, int other, int key) {
+    const std::string setting = ACTIONS[chosen].setting;
+    const std::string name = KeyNames::Name(key);
+    switch (other) {
+    case KeyMap::ACTION_QUIT:
+        return Saying(Saying::SAY_KEY_QUITS, {setting, name});
+    case KeyMap::ACTION_FULLSCREEN:
+        return Saying(Saying::SAY_KEY_FULLSCREEN, {setting, name});
+    default:
+        return Saying(Saying::SAY_KEYS_SHARED, {setting, ACTIONS[other].setting, name});
+    }
+}
+
+std::optional<Saying> KeyMap::Problem(const PlaySettings::Keys& keys) {
     for (int i = 0; i < CHOSEN_COUNT; ++i) {
         const int key = ChosenKey(keys, static_cast<Action>(i));
-        const std::string share = " share the key " + KeyNames::Name(key);
-        const std::string both = std::string(ACTIONS[i].part) + " and ";
         for (int j = i + 1; j < CHOSEN_COUNT; ++j) {
             if (ChosenKey(keys, static_cast<Action>(j)) == key) {
-                return both + ACTIONS[j].part + share;
+                return Shared(i, j, key);
             }
         }
         for (int fixed = 0; fixed < ACTION_COUNT; ++fixed) {
             if (fixed != i && ACTIONS[fixed].fixed == key) {
-                return both + ACTIONS[fixed].part + share;
+                return Shared(i, fixed, key);
             }
         }
     }
-    return "";
+    return std::nullopt;
 }
 
 int KeyMap::Key(Action action) const {

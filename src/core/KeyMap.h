@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/PlaySettings.h"
+#include "core/Saying.h"
 
+#include <optional>
 #include <string>
 
 class Keyboard;
@@ -44,8 +46,8 @@ public:
     static int ChosenKey(const PlaySettings::Keys& keys, Action action);
     static int& ChosenKey(PlaySettings::Keys& keys, Action action);
     // Why the keys cannot be played ("key_up and key_down share the key s"): two actions on
-    // one key, or the fixed key of another action; empty when they can.
-    static std::string Problem(const PlaySettings::Keys& keys);
+    // one key, or the fixed key of another action; none when they can.
+    static std::optional<Saying> Problem(const PlaySettings::Keys& keys);
 
     // playing
     // the key that presses the action for a gamepad or the page: its fixed key, else its

@@ -11,17 +11,17 @@ static bool IsCellByte(int byte) {
     return byte == Maze::WALL || byte == Maze::BIT || byte == Maze::BIG_BIT || byte == Maze::EMPTY;
 }
 
-static std::string Describe(int byte) {
-    char text[32];
+// what a stop byte (EOF: the file's end) stops the loader as
+static Saying Stop(int byte) {
     if (byte == EOF) {
-        return "the end of the file";
+        return Saying(Saying::SAY_STOP_END);
     }
     if (byte >= 0x21 && byte < 0x7F) {
-        snprintf(text, sizeof text, "'%c'", byte);
-    } else {
-        snprintf(text, sizeof text, "byte 0x%02X", byte);
+        return Saying(Saying::SAY_STOP_CHARACTER, {std::string(1, static_cast<char>(byte))});
     }
-    return text;
+    char digits[8];
+    snprintf(digits, sizeof digits, "%02X", byte);
+    return Saying(Saying::SAY_STOP_BYTE, {digits});
 }
 
 // The file's bytes one at a time, EOF past the last; looking past the last marks the file's
@@ -88,18 +88,16 @@ std::vector<Maze::Problem> Maze::Problems() const {
     for (int row = 0; row < static_cast<int>(_read.size()); ++row) {
         const RowRead& read = _read[row];
         if (read.stopByte != NO_STOP) {
-            problems.push_back({{row, read.cells}, Describe(read.stopByte) + " stops the loader"});
+            problems.push_back({{row, read.cells}, Stop(read.stopByte)});
             return problems;
         }
         if (read.lineEnd) {
-            problems.push_back(
-                {{row, read.cells}, "the row has " + std::to_string(read.cells) + " of 28 cells"});
+            problems.push_back({{row, read.cells}, Saying(Saying::SAY_ROW_SHORT, {std::to_string(read.cells)})});
         } else if (read.longer) {
-            problems.push_back(
-                {{row, COLUMNS}, "the row is longer than 28 cells: the rest is read as the next row"});
+            problems.push_back({{row, COLUMNS}, Saying(Saying::SAY_ROW_LONG)});
         }
         if (read.fileEnd && row < ROWS - 1) {
-            problems.push_back({{row + 1, 0}, "rows " + std::to_string(row + 1) + " to 30 are missing"});
+            problems.push_back({{row + 1, 0}, Saying(Saying::SAY_ROWS_MISSING, {std::to_string(row + 1)})});
         }
     }
     return problems;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Saying.h"
+
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ public:
 
     struct Problem {
         Cell cell;
-        std::string text;
+        Saying saying;
     };
 
     // A row is up to 28 cell bytes; a line end ends it early, and any number of line ends

@@ -37,7 +37,7 @@ std::vector<MazeCheck::Finding> MazeCheck::Check(const Maze& maze) {
     std::vector<Finding> findings;
     const std::vector<Maze::Problem> problems = maze.Problems();
     for (const Maze::Problem& problem : problems) {
-        findings.push_back({true, problem.cell, problem.text});
+        findings.push_back({true, problem.cell, problem.saying});
     }
     if (!problems.empty()) {
         return findings;
@@ -60,7 +60,7 @@ bool MazeCheck::Playable(const std::vector<Finding>& findings) {
 }
 
 std::string MazeCheck::Line(const Finding& finding) {
-    return Position(finding.cell) + ": " + (finding.error ? "error: " : "warning: ") + finding.text;
+    return Position(finding.cell) + ": " + (finding.error ? "error: " : "warning: ") + finding.saying.Text();
 }
 
 std::string MazeCheck::Position(const Cell& cell) {
@@ -71,17 +71,17 @@ std::vector<MazeCheck::Place> MazeCheck::FixedPlaces() {
     struct Named {
         Vector centre;
         PlaceKind kind;
-        const char* name;
+        Saying::Code notFree;
     };
-    const Named places[] = {{Places::PLAYER_START, PLACE_PLAYER_START, "the player's start"},
-                            {Places::RELEASE_POINT, PLACE_RELEASE_POINT, "the release point above the pen"},
-                            {Places::PEN[0], PLACE_PEN, "an enemy's place in the pen"},
-                            {Places::PEN[1], PLACE_PEN, "an enemy's place in the pen"},
-                            {Places::PEN[2], PLACE_PEN, "an enemy's place in the pen"}};
+    const Named places[] = {{Places::PLAYER_START, PLACE_PLAYER_START, Saying::SAY_START_NOT_FREE},
+                            {Places::RELEASE_POINT, PLACE_RELEASE_POINT, Saying::SAY_RELEASE_NOT_FREE},
+                            {Places::PEN[0], PLACE_PEN, Saying::SAY_PEN_NOT_FREE},
+                            {Places::PEN[1], PLACE_PEN, Saying::SAY_PEN_NOT_FREE},
+                            {Places::PEN[2], PLACE_PEN, Saying::SAY_PEN_NOT_FREE}};
     std::vector<Place> cells;
     for (const Named& place : places) {
         for (const Cell& cell : CellsOf(place.centre)) {
-            cells.push_back({cell, place.kind, place.name});
+            cells.push_back({cell, place.kind, place.notFree});
         }
     }
     return cells;
@@ -94,8 +94,7 @@ void MazeCheck::CheckBorder(const Maze& maze, std::vector<Finding>& findings) {
             const bool border =
                 row == 0 || row == Maze::ROWS - 1 || column == 0 || column == Maze::COLUMNS - 1;
             if (border && maze.Open({row, column})) {
-                findings.push_back(
-                    {true, {row, column}, "the border is open: the player or an enemy could leave the grid"});
+                findings.push_back({true, {row, column}, Saying(Saying::SAY_BORDER_OPEN)});
             }
         }
     }
@@ -104,7 +103,7 @@ void MazeCheck::CheckBorder(const Maze& maze, std::vector<Finding>& findings) {
 void MazeCheck::CheckPlaces(const Maze& maze, std::vector<Finding>& findings) {
     for (const Place& place : FixedPlaces()) {
         if (!maze.Open(place.cell)) {
-            findings.push_back({true, place.cell, place.name + " is not free"});
+            findings.push_back({true, place.cell, Saying(place.notFree)});
         }
     }
 }
@@ -113,8 +112,7 @@ void MazeCheck::CheckRelease(const Maze& maze, const std::vector<std::vector<int
                              std::vector<Finding>& findings) {
     const Cell release = Maze::CellAt(Places::RELEASE_POINT.x, Places::RELEASE_POINT.y);
     if (maze.Open(release) && distance[release.row][release.column] < 0) {
-        findings.push_back(
-            {true, release, "the release point above the pen cannot be reached from the player's start"});
+        findings.push_back({true, release, Saying(Saying::SAY_RELEASE_UNREACHABLE)});
     }
 }
 
@@ -138,11 +136,9 @@ void MazeCheck::CheckPellets(const Maze& maze, const std::vector<std::vector<int
                     }
                 }
             }
-            std::string text = "a pellet the player cannot reach from the start";
-            if (others > 0) {
-                text += ", and " + std::to_string(others) + " more walled in with it";
-            }
-            findings.push_back({true, {row, column}, text});
+            findings.push_back({true, {row, column},
+                                others > 0 ? Saying(Saying::SAY_PELLETS_UNREACHABLE, {std::to_string(others)})
+                                           : Saying(Saying::SAY_PELLET_UNREACHABLE)});
         }
     }
 }
@@ -154,7 +150,7 @@ void MazeCheck::CheckDeadEnds(const Maze& maze, const std::vector<std::vector<in
     for (int row = 0; row < Maze::ROWS; ++row) {
         for (int column = 0; column < Maze::COLUMNS; ++column) {
             if (distance[row][column] >= 0 && maze.OpenNeighbours({row, column}) < 2) {
-                findings.push_back({false, {row, column}, "a dead end"});
+                findings.push_back({false, {row, column}, Saying(Saying::SAY_DEAD_END)});
             }
         }
     }

@@ -16,16 +16,16 @@ public:
     struct Finding {
         bool error; // false: a warning
         Cell cell;
-        std::string text;
+        Saying saying;
     };
 
     enum PlaceKind { PLACE_PLAYER_START, PLACE_RELEASE_POINT, PLACE_PEN };
 
-    // a cell that an actor's fixed place covers, the place's kind and its name
+    // a cell that an actor's fixed place covers, its kind, and what is said when it is not free
     struct Place {
         Cell cell;
         PlaceKind kind;
-        std::string name;
+        Saying::Code notFree;
     };
 
     // for a maze file's bytes

@@ -201,7 +201,7 @@ TEST(SettingsFile, PlayChoicesAndKeys) {
             names += (names.empty() ? "" : " ") + KeyNames::Name(key);
         }
         EXPECT_EQ(names, c.keys) << c.text;
-        EXPECT_EQ(reading.keysProblem, c.problem) << c.text;
+        EXPECT_EQ(reading.keysProblem ? reading.keysProblem->Text() : "", c.problem) << c.text;
     }
     TempDir dir;
     dir.Write("settings", "key_up=s\nscale=2\n");

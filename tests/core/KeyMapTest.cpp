@@ -70,7 +70,8 @@ TEST(KeyMap, ConflictsNameBothParts) {
     for (const auto& c : cases) {
         PlaySettings::Keys keys = Chosen();
         c.choose(keys);
-        EXPECT_EQ(c.problem, KeyMap::Problem(keys));
+        const std::optional<Saying> problem = KeyMap::Problem(keys);
+        EXPECT_EQ(c.problem, problem ? problem->Text() : "");
     }
 }
 

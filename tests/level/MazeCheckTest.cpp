@@ -27,7 +27,7 @@ static std::vector<MazeCheck::Finding> CheckText(const std::string& text) {
 TEST(MazeCheck, TheShippedMazeHasNoFinding) {
     const auto findings = CheckText(ShippedMaze());
     for (const auto& finding : findings) {
-        ADD_FAILURE() << finding.cell.row << "," << finding.cell.column << ": " << finding.text;
+        ADD_FAILURE() << MazeCheck::Line(finding);
     }
 }
 
@@ -67,14 +67,14 @@ TEST(MazeCheck, EachKindOfFindingNamesItsCell) {
         EXPECT_EQ(first.error, c.error) << c.name;
         EXPECT_EQ(first.cell.row, c.row) << c.name;
         EXPECT_EQ(first.cell.column, c.column) << c.name;
-        EXPECT_EQ(first.text.rfind(c.says, 0), 0u) << c.name << ": " << first.text;
+        EXPECT_EQ(first.saying.Text().rfind(c.says, 0), 0u) << c.name << ": " << first.saying.Text();
         EXPECT_EQ(MazeCheck::Playable(findings), !c.error) << c.name;
         EXPECT_EQ(findings.size(), c.findings) << c.name << ": " << MazeCheck::Line(findings.back());
     }
 }
 
 TEST(MazeCheck, LinesCountFromOne) {
-    EXPECT_EQ(MazeCheck::Line({true, {23, 15}, "the player's start is not free"}),
+    EXPECT_EQ(MazeCheck::Line({true, {23, 15}, Saying(Saying::SAY_START_NOT_FREE)}),
               "24:16: error: the player's start is not free");
-    EXPECT_EQ(MazeCheck::Line({false, {0, 0}, "a dead end"}), "1:1: warning: a dead end");
+    EXPECT_EQ(MazeCheck::Line({false, {0, 0}, Saying(Saying::SAY_DEAD_END)}), "1:1: warning: a dead end");
 }

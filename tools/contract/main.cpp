@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/PadSettings.h"
 #include "core/PlaySettings.h"
+#include "core/Saying.h"
 #include "platform/PageContract.h"
 #include "video/WindowSettings.h"
 
@@ -105,6 +106,12 @@ int main(int argc, char** argv) {
                    {"max", std::to_string(WindowSettings::MAX_SCALE)}}));
     out << "// how far a stick must go to steer, of its half range\nexport const DEAD_ZONE = "
         << PadSettings::DEAD_ZONE << ";\n";
+    Fields sayings;
+    for (const Saying::Words& words : Saying::WORDS) {
+        sayings.emplace_back(Quote(words.code), Quote(words.text));
+    }
+    Export("SAYINGS", "what the game tells a player, by its code: its English words, %s (or %1$s, ...) where "
+           "its values go", Object(sayings));
     out << "// what the game's error lines start with\nexport const ERROR_PREFIX = "
         << Quote(Log::ERROR_PREFIX) << ";\n";
     out.close();
