@@ -70,20 +70,25 @@ static bool ReadGlyphs(const std::vector<unsigned char>& packed, TTF_Font* font)
         if (!take16(glyph.width) || !take16(glyph.height)) {
             return false;
         }
-        int length = glyph.width * glyph.height;
-        if (glyph.width == 0 && !take16(length)) {
-            return false;
+        // (two 16-bit sides multiply past an int)
+        size_t length = static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height);
+        int errorLength = 0;
+        if (glyph.width == 0) {
+            if (!take16(errorLength)) {
+                return false;
+            }
+            length = static_cast<size_t>(errorLength);
         }
-        if (at + static_cast<size_t>(length) > size) {
+        if (length > size - at) {
             return false;
         }
         const unsigned char* start = bytes.data() + at;
         if (glyph.width == 0) {
-            glyph.error.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(length));
+            glyph.error.assign(reinterpret_cast<const char*>(start), length);
         } else {
             glyph.alpha.assign(start, start + length);
         }
-        at += static_cast<size_t>(length);
+        at += length;
     }
     return true;
 }
