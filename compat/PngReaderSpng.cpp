@@ -31,8 +31,8 @@ int ReadFromSource(spng_ctx*, void* user, void* destination, size_t length) {
 struct Layout {
     int colourType;
     int channels;
-    int format;             // what libspng decodes a row into
-    int key = -1;           // see PngSurface::Create
+    int format;   // what libspng decodes a row into
+    int key = -1; // see PngSurface::Create
     Uint8 keyColour[3] = {0, 0, 0};
 };
 
@@ -117,8 +117,9 @@ bool DecodeRows(spng_ctx* ctx, const spng_ihdr& header, const Layout& layout, SD
     std::vector<unsigned char> packed(unpack ? imageBytes / header.height : 0);
     for (int y = 0; y < surface->h; ++y) {
         Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        const int decoded = unpack ? spng_decode_row(ctx, packed.data(), packed.size())
-                                   : spng_decode_row(ctx, row, static_cast<size_t>(surface->w) * layout.channels);
+        const int decoded =
+            unpack ? spng_decode_row(ctx, packed.data(), packed.size())
+                   : spng_decode_row(ctx, row, static_cast<size_t>(surface->w) * layout.channels);
         if (decoded != 0 && !(decoded == SPNG_EOI && y == surface->h - 1)) {
             return false;
         }
@@ -147,8 +148,9 @@ SDL_Surface* Decode(spng_ctx* ctx, const char** error) {
         !ChooseLayout(ctx, header, layout)) {
         return nullptr;
     }
-    SDL_Surface* surface = PngSurface::Create(static_cast<int>(header.width), static_cast<int>(header.height),
-                                              layout.colourType, layout.channels, layout.key, layout.keyColour);
+    SDL_Surface* surface =
+        PngSurface::Create(static_cast<int>(header.width), static_cast<int>(header.height), layout.colourType,
+                           layout.channels, layout.key, layout.keyColour);
     if (!surface) {
         *error = "Out of memory";
         return nullptr;

@@ -148,7 +148,8 @@ bool SettingsFile::ParseLine(const std::string& text, Settings& settings,
 
 // A key no key has, or two actions on one key, and all keys are the defaults: keys half
 // chosen could leave an action on no key, or two on one.
-std::optional<Saying> SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys) {
+std::optional<Saying> SettingsFile::ChooseKeys(const std::vector<std::string>& keyNames,
+                                               PlaySettings::Keys& keys) {
     PlaySettings::Keys chosen;
     for (size_t i = 0; i < keyNames.size(); ++i) {
         const KeyMap::Action action = static_cast<KeyMap::Action>(i);

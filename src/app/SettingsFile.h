@@ -21,8 +21,8 @@ public:
 
     // what a text of settings says, and what is wrong with it
     struct Reading {
-        Settings settings;             // the defaults, with the text's settings that count
-        std::vector<int> damagedLines; // from 1; each counts for nothing
+        Settings settings;                 // the defaults, with the text's settings that count
+        std::vector<int> damagedLines;     // from 1; each counts for nothing
         std::optional<Saying> keysProblem; // why the keys chosen do not count, if they do not
     };
 
@@ -46,5 +46,6 @@ private:
     // false for a damaged line; the keys' names kept for ChooseKeys
     static bool ParseLine(const std::string& line, Settings& settings, std::vector<std::string>& keyNames);
     // the keys the names choose, or why not
-    static std::optional<Saying> ChooseKeys(const std::vector<std::string>& keyNames, PlaySettings::Keys& keys);
+    static std::optional<Saying> ChooseKeys(const std::vector<std::string>& keyNames,
+                                            PlaySettings::Keys& keys);
 };

@@ -11,10 +11,10 @@ class Saying {
 public:
     enum Code {
         // reading a maze file
-        SAY_STOP_END,     // the file ends inside a row
+        SAY_STOP_END,       // the file ends inside a row
         SAY_STOP_CHARACTER, // a character that is no cell: the character
-        SAY_STOP_BYTE,    // a byte that is no cell: its two hexadecimal digits
-        SAY_ROW_SHORT,    // the cells the row has
+        SAY_STOP_BYTE,      // a byte that is no cell: its two hexadecimal digits
+        SAY_ROW_SHORT,      // the cells the row has
         SAY_ROW_LONG,
         SAY_ROWS_MISSING, // the first row missing, from 1
         // checking a maze
@@ -27,11 +27,11 @@ public:
         SAY_PELLETS_UNREACHABLE, // how many more pellets
         SAY_DEAD_END,
         // the options
-        SAY_LINE_NOT_TAKEN,  // the line
-        SAY_KEY_UNNAMED,     // the setting, the name it gives
-        SAY_KEYS_SHARED,     // the two settings, the key's name
-        SAY_KEY_QUITS,       // the setting, the key's name
-        SAY_KEY_FULLSCREEN,  // the setting, the key's name
+        SAY_LINE_NOT_TAKEN, // the line
+        SAY_KEY_UNNAMED,    // the setting, the name it gives
+        SAY_KEYS_SHARED,    // the two settings, the key's name
+        SAY_KEY_QUITS,      // the setting, the key's name
+        SAY_KEY_FULLSCREEN, // the setting, the key's name
         SAY_COUNT
     };
     // a code as the page knows it, and its English words: %s, or %1$s, %2$s, ..., where the

@@ -92,7 +92,8 @@ std::vector<Maze::Problem> Maze::Problems() const {
             return problems;
         }
         if (read.lineEnd) {
-            problems.push_back({{row, read.cells}, Saying(Saying::SAY_ROW_SHORT, {std::to_string(read.cells)})});
+            problems.push_back(
+                {{row, read.cells}, Saying(Saying::SAY_ROW_SHORT, {std::to_string(read.cells)})});
         } else if (read.longer) {
             problems.push_back({{row, COLUMNS}, Saying(Saying::SAY_ROW_LONG)});
         }

@@ -136,7 +136,8 @@ void MazeCheck::CheckPellets(const Maze& maze, const std::vector<std::vector<int
                     }
                 }
             }
-            findings.push_back({true, {row, column},
+            findings.push_back({true,
+                                {row, column},
                                 others > 0 ? Saying(Saying::SAY_PELLETS_UNREACHABLE, {std::to_string(others)})
                                            : Saying(Saying::SAY_PELLET_UNREACHABLE)});
         }

@@ -53,7 +53,8 @@ size_t pointedAt = 0;    // the vertex that the attributes start at
 // what the browser says of a shader or the program that failed
 std::string InfoLog(GLuint object, bool shader) {
     GLint length = 0;
-    shader ? glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length) : glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    shader ? glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length)
+           : glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
     std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
     GLsizei written = 0;
     shader ? glGetShaderInfoLog(object, length, &written, text.data())

@@ -14,8 +14,9 @@
 
 namespace fs = std::filesystem;
 
-static_assert(KeyMap::KEY_ESCAPE == SDLK_ESCAPE && KeyMap::KEY_UP == SDLK_UP && KeyMap::KEY_DOWN == SDLK_DOWN &&
-                  KeyMap::KEY_RIGHT == SDLK_RIGHT && KeyMap::KEY_LEFT == SDLK_LEFT && KeyMap::KEY_F11 == SDLK_F11,
+static_assert(KeyMap::KEY_ESCAPE == SDLK_ESCAPE && KeyMap::KEY_UP == SDLK_UP &&
+                  KeyMap::KEY_DOWN == SDLK_DOWN && KeyMap::KEY_RIGHT == SDLK_RIGHT &&
+                  KeyMap::KEY_LEFT == SDLK_LEFT && KeyMap::KEY_F11 == SDLK_F11,
               "the fixed keys are SDL 1.2's");
 
 // the links followed to the file itself, at most (as the kernel follows them)

@@ -17,7 +17,10 @@ TEST(PageAnswers, AReportIsJsonWithItsTextsEscaped) {
          R"({"playable":true,"taken":false,"findings":[{"row":30,"column":0,"error":false,)"
          R"("saying":{"code":"stop-character","values":["\"\\\u000a\u0001"],"text":"'\"\\\u000a\u0001' stops the loader"},)"
          R"("said":"31:1: warning: '\"\\\u000a\u0001' stops the loader"}]})"},
-        {{false, false, {{true, {23, 15}, Saying(Saying::SAY_START_NOT_FREE)}, {true, {0, 27}, Saying(Saying::SAY_KEY_UNNAMED, {"é", "ü"})}}},
+        {{false,
+          false,
+          {{true, {23, 15}, Saying(Saying::SAY_START_NOT_FREE)},
+           {true, {0, 27}, Saying(Saying::SAY_KEY_UNNAMED, {"é", "ü"})}}},
          R"({"playable":false,"taken":false,"findings":[)"
          R"({"row":23,"column":15,"error":true,"saying":{"code":"start-not-free","values":[],)"
          R"("text":"the player's start is not free"},"said":"24:16: error: the player's start is not free"},)"

@@ -73,12 +73,14 @@ std::string Pictures::Difference(const SDL_Surface* expected, const SDL_Surface*
         e.Amask != a.Amask) {
         return "format";
     }
-    if ((expected->flags & SDL_SRCCOLORKEY) != (actual->flags & SDL_SRCCOLORKEY) || e.colorkey != a.colorkey) {
+    if ((expected->flags & SDL_SRCCOLORKEY) != (actual->flags & SDL_SRCCOLORKEY) ||
+        e.colorkey != a.colorkey) {
         return "colour key";
     }
     if ((e.palette == nullptr) != (a.palette == nullptr) ||
-        (e.palette && (e.palette->ncolors != a.palette->ncolors ||
-                       std::memcmp(e.palette->colors, a.palette->colors, e.palette->ncolors * sizeof(SDL_Color))))) {
+        (e.palette &&
+         (e.palette->ncolors != a.palette->ncolors ||
+          std::memcmp(e.palette->colors, a.palette->colors, e.palette->ncolors * sizeof(SDL_Color))))) {
         return "palette";
     }
     const int rowBytes = expected->w * e.BytesPerPixel;

@@ -44,7 +44,8 @@ static bool MakeMaze(const std::string& source, const std::string& output) {
     const Maze maze = Maze::Read(file.bytes, file.whole);
     const std::vector<Maze::Problem> problems = maze.Problems();
     for (const Maze::Problem& problem : problems) {
-        std::cerr << source << "/res/txt/map:" << problem.cell.row + 1 << ": " << problem.saying.Text() << std::endl;
+        std::cerr << source << "/res/txt/map:" << problem.cell.row + 1 << ": " << problem.saying.Text()
+                  << std::endl;
     }
     return problems.empty() && PngWriter::Write(MazePicture::Draw(maze.Rows()), output + "/map4.png");
 }

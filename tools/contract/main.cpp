@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
     for (const Saying::Words& words : Saying::WORDS) {
         sayings.emplace_back(Quote(words.code), Quote(words.text));
     }
-    Export("SAYINGS", "what the game tells a player, by its code: its English words, %s (or %1$s, ...) where "
-           "its values go", Object(sayings));
+    Export("SAYINGS",
+           "what the game tells a player, by its code: its English words, %s (or %1$s, ...) where "
+           "its values go",
+           Object(sayings));
     out << "// what the game's error lines start with\nexport const ERROR_PREFIX = "
         << Quote(Log::ERROR_PREFIX) << ";\n";
     out.close();
