@@ -1,7 +1,7 @@
 # cmake -DPAGE=web/index.html.in -DOUTPUT=FILE -P PageTexts.cmake: the texts a visitor reads
 # or hears in the page's HTML, for the translators' template: each text between the body's
 # tags and each title and aria-label, its spaces made one, as the page's script looks them
-# up (web/language.js); not those without a letter (the pad's arrows) or made by the build.
+# up (web/page/language.js); not those without a letter (the pad's arrows) or made by the build.
 file(READ ${PAGE} html)
 string(FIND "${html}" "<body>" body_start)
 string(SUBSTRING "${html}" ${body_start} -1 body)

@@ -14,7 +14,7 @@ endfunction()
 function(travolk_page_template output)
     find_program(TRAVOLK_XGETTEXT xgettext REQUIRED)
     find_program(TRAVOLK_MSGCAT msgcat REQUIRED)
-    file(GLOB modules CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/web/*.js)
+    file(GLOB_RECURSE modules CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/web/*.js)
     list(TRANSFORM modules PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE module_files)
     set(parts ${output}.parts)
     add_custom_command(OUTPUT ${output}

@@ -1,17 +1,17 @@
 // The page around the browser game: it starts each of its parts and routes the keys.
-import { game, loadGame } from "./game.js";
-import { startGameLog, showStatus, showMissing } from "./game-log.js";
-import { startStage, fitCanvas, toggleFullscreen, isFullscreenKey } from "./stage.js";
-import { startMazes, newGame } from "./mazes.js";
-import { startControls } from "./controls.js";
-import { startEditorDoor, editorOpen, editorKey } from "./editor-door.js";
-import { keepOffline } from "./offline.js";
-import { watchAway } from "./away.js";
-import { Disclosure } from "./disclosure.js";
-import { startOptionStore } from "./option-store.js";
-import { startOptions, handleOptionsKey, optionsOpen } from "./options.js";
-import { startPauseButton } from "./pause-button.js";
-import { startLanguage } from "./language.js";
+import { game, loadGame } from "./game/game.js";
+import { startGameLog, showStatus, showMissing } from "./page/game-log.js";
+import { startStage, fitCanvas, toggleFullscreen, isFullscreenKey } from "./page/stage.js";
+import { startMazes, newGame } from "./page/mazes.js";
+import { startControls } from "./page/controls.js";
+import { startEditorDoor, editorOpen, editorKey } from "./editor/editor-door.js";
+import { keepOffline } from "./page/offline.js";
+import { watchAway } from "./page/away.js";
+import { Disclosure } from "./page/disclosure.js";
+import { startOptionStore } from "./page/option-store.js";
+import { startOptions, handleOptionsKey, optionsOpen } from "./page/options.js";
+import { startPauseButton } from "./page/pause-button.js";
+import { startLanguage } from "./page/language.js";
 
 const canvas = document.getElementById("canvas");
 const playAgain = document.getElementById("play-again");

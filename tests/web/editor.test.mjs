@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, loads, mazeRules, poll, until, step, tryStep, savedFrame, framesDiffer,
     desktopReference, PHONE, touch, twoFingers, hold, playerAt, cellPoint, SOURCE, PAUSE } from "./lib.mjs";
-import { encodeMaze } from "../../web/maze-link.js";
+import { encodeMaze } from "../../web/page/maze-link.js";
 
 const TOOL = join(process.env.TRAVOLK_DESKTOP, "tools", "travolk-maze");
 const SHIPPED = readFileSync(join(SOURCE, "res", "txt", "map"), "latin1");

@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { sharedBrowser, openGame, mazeRules, until, PHONE, SITE } from "./lib.mjs";
 
-const { textKey } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "text-key.js")).href);
+const { textKey } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "page/text-key.js")).href);
 
 const FINGER_PX = 44;
 const APART_PX = 8;

@@ -1,13 +1,13 @@
 // node catalog.mjs TEMPLATE CATALOG OUTPUT: a language's catalog for the page, as the page
-// reads it (web/language.js): a JSON object of each text of the page's template (TEMPLATE)
+// reads it (web/page/language.js): a JSON object of each text of the page's template (TEMPLATE)
 // that the translators' catalog (CATALOG, a .po file) translates, by the text's key, to its
 // translation, or to its forms where it counts things. A text left untranslated or fuzzy
 // stays out, so the page says it in English rather than in nothing. Under the key "" it
-// holds the language's rule for counting (PLURAL_KEY in web/language.js): the form of each
+// holds the language's rule for counting (PLURAL_KEY in web/page/language.js): the form of each
 // count from 0 to 199, one digit each, as the catalog's Plural-Forms gives it.
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { dirname } from "node:path";
-import { textKey } from "../../web/text-key.js";
+import { textKey } from "../../web/page/text-key.js";
 
 // the entries of a .po file: { id, forms: [text, ...], fuzzy }
 function entries(path) {

@@ -4,8 +4,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { directionOf } from "../../../web/direction.js";
-import { frameScale } from "../../../web/layout.js";
+import { directionOf } from "../../../web/page/direction.js";
+import { frameScale } from "../../../web/page/layout.js";
 
 // the stick's rule in the table the desktop's pad test reads too, and a swipe by it
 test("a move steers along the axis it moved more, once it goes past its reach", () => {

@@ -16,7 +16,7 @@ globalThis.localStorage = {
     },
 };
 globalThis.document = { cookie: "" };
-const { keepMaze, keptMaze, sharedMazes } = await import("../../../web/editor-storage.js");
+const { keepMaze, keptMaze, sharedMazes } = await import("../../../web/editor/editor-storage.js");
 const keptParent = () => sharedMazes.kept().parent;
 
 test("the maze and its parent stay one pair when the storage is full", () => {

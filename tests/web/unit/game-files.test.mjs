@@ -11,7 +11,7 @@ globalThis.document = {
     querySelectorAll: () => Object.values(FILES).map((file) =>
         ({ getAttribute: () => file, dataset: { size: "10" }, integrity: "sha256-" + file })),
 };
-const { fetchGameFiles, MIXED_FILES } = await fromSite("game-files.js");
+const { fetchGameFiles, MIXED_FILES } = await fromSite("game/game-files.js");
 
 // Each case: whether the browser is online, what the page's fetch of the code meets (a
 // refusal of its hash or of the network: "refused", or the server's status), and what a

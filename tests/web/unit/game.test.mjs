@@ -41,8 +41,8 @@ const canvas = (webgl) => ({
     },
 });
 
-const { game, loadGame, startGame, holdGame } = await fromSite("game.js");
-const { checkMaze, mazeRules, mazePicture } = await fromSite("game-mazes.js");
+const { game, loadGame, startGame, holdGame } = await fromSite("game/game.js");
+const { checkMaze, mazeRules, mazePicture } = await fromSite("game/game-mazes.js");
 
 // the game's answers, as a fake runtime gives them: JSON texts, and a heap of bytes
 const answers = {

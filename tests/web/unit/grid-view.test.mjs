@@ -3,7 +3,7 @@
 // fingers keeping the maze's place under their middle.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { GridView, MAX_CELL_PX, TOUCH_CELL_PX } from "../../../web/grid-view.js";
+import { GridView, MAX_CELL_PX, TOUCH_CELL_PX } from "../../../web/editor/grid-view.js";
 
 const [ROWS, COLUMNS] = [31, 28];
 

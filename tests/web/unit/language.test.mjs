@@ -49,7 +49,7 @@ globalThis.document = {
 const stored = new Map();
 globalThis.localStorage = { getItem: (key) => stored.get(key) ?? null, setItem: (key, value) => stored.set(key, value) };
 Object.defineProperty(globalThis, "navigator", { value: { languages: ["en"] }, configurable: true });
-const { t, tn, chooseLanguage, keepSaying } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "language.js")).href);
+const { t, tn, chooseLanguage, keepSaying } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "page/language.js")).href);
 
 async function speak(language) {
     const spoken = chooseLanguage(language);

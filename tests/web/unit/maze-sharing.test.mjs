@@ -3,8 +3,8 @@
 // while an editor was closed, or undone.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { MazeDraft } from "../../../web/maze-draft.js";
-import { MazeSharing } from "../../../web/maze-sharing.js";
+import { MazeDraft } from "../../../web/editor/maze-draft.js";
+import { MazeSharing } from "../../../web/editor/maze-sharing.js";
 
 const [ROWS, COLUMNS] = [31, 28];
 const START = "X".repeat(COLUMNS) + "\n" + ("X" + "D".repeat(COLUMNS - 2) + "X\n").repeat(ROWS - 2) + "X".repeat(COLUMNS) + "\n";

@@ -16,8 +16,8 @@ globalThis.document = {
     createTreeWalker: () => ({ nextNode: () => null }),
 };
 globalThis.localStorage = { getItem: () => null, setItem: () => {} };
-const { chooseLanguage, t } = await fromSite("language.js");
-const { say, sayFinding } = await fromSite("sayings.js");
+const { chooseLanguage, t } = await fromSite("page/language.js");
+const { say, sayFinding } = await fromSite("page/sayings.js");
 
 test("a finding and an option's problem in German, and every saying translated", async () => {
     await chooseLanguage("de");

@@ -2,7 +2,7 @@
 // mirror, undo and redo (offered while there is a step to take back or put again), and the
 // editor's other actions. On a touch screen the four tools, undo and redo are a row of
 // icons, and the rest wait behind its More button.
-import { Disclosure } from "./disclosure.js";
+import { Disclosure } from "../page/disclosure.js";
 
 // what each tool paints (a kind of cell, its letter the game's) and its key
 const TOOLS = [

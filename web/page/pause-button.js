@@ -1,7 +1,7 @@
 // The bar's Pause button, for pointer players (a touch screen has the pad's): it presses the
 // game's pause action and says what it does next.
-import { game } from "./game.js";
-import { tapAction } from "./game-keys.js";
+import { game } from "../game/game.js";
+import { tapAction } from "../game/game-keys.js";
 import { t, onLanguageChange } from "./language.js";
 
 const button = document.getElementById("bar-pause");

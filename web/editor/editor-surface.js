@@ -3,7 +3,7 @@
 import { EditorGrid } from "./editor-grid.js";
 import { GridView, TOUCH_CELL_PX } from "./grid-view.js";
 import { followPointers } from "./editor-input.js";
-import { mazeRules, mazePicture } from "./game-mazes.js";
+import { mazeRules, mazePicture } from "../game/game-mazes.js";
 
 // the cells whose look a cell's change may change: a wall's outline follows its neighbours
 const AROUND = [[-1, -1], [-1, 0], [-1, 1], [0, -1], [0, 0], [0, 1], [1, -1], [1, 0], [1, 1]];

@@ -1,6 +1,6 @@
 // What the page knows of the game: its life and its holds, and the events that tell them
 // (see game.js).
-import { DEFAULTS } from "./contract.js";
+import { DEFAULTS } from "../contract.js";
 
 class Game extends EventTarget {
     ready = false;    // its code has loaded, so it answers requests

@@ -1,6 +1,6 @@
 // What the game says of mazes: the one being played, the blank one, a file read as it reads
 // one, a maze offered to play, checked, its rules and its picture.
-import { REQUESTS } from "./contract.js";
+import { REQUESTS } from "../contract.js";
 import { callGame, askGame, writeGameFile, gameBytes } from "./game.js";
 
 // where a maze handed over is written for the game to read

@@ -1,6 +1,6 @@
 // The maze editor's door on the page: the Edit button, usable once the game answers. The
 // editor's modules load at the first Edit, as most visits never open it.
-import { game } from "./game.js";
+import { game } from "../game/game.js";
 
 const button = document.getElementById("edit");
 let editor = null; // made at the first Edit

@@ -1,7 +1,7 @@
 // What the editor says under its grid: what came of the last thing done, and once a visit
 // that the browser keeps no maze for the page.
 import { SAVED_NAME } from "./editor-storage.js";
-import { t, keepSaying } from "./language.js";
+import { t, keepSaying } from "../page/language.js";
 
 export class EditorNote {
     // save(): what the Save button of the note that the browser keeps no maze does

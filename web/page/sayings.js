@@ -1,7 +1,7 @@
 // What the game tells a player (a finding of a maze, a problem with the options) in the
 // visitor's words: the game gives each as a code and its values, the contract the code's
 // English words.
-import { SAYINGS } from "./contract.js";
+import { SAYINGS } from "../contract.js";
 import { t } from "./language.js";
 
 export const say = ({ code, values }) => t(SAYINGS[code], ...values);

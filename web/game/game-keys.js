@@ -1,8 +1,8 @@
 // The page's keys to the game: actions pressed, held or tapped as a finger or a pad presses
 // them, play paused and keys let go when the player looks away, the player's options, and
 // the game's name of a key.
-import { REQUESTS } from "./contract.js";
-import { game, request, askGame } from "./game.js";
+import { REQUESTS } from "../contract.js";
+import { game, request, askGame } from "../game/game.js";
 
 // An action's key ("up", "pause": see ACTIONS) held down or let go, as a pad's button is.
 // While the game is held, no key goes down.

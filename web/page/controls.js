@@ -2,10 +2,10 @@
 // once, the on-screen pad holds a key while a finger is on it, and a gamepad's d-pad, left
 // stick and Start hold theirs while held. They press the game's actions, with the keys the
 // game gives them, under the same rules as the keyboard.
-import { DEAD_ZONE } from "./contract.js";
+import { DEAD_ZONE } from "../contract.js";
 import { directionOf } from "./direction.js";
-import { game } from "./game.js";
-import { pressAction, tapAction } from "./game-keys.js";
+import { game } from "../game/game.js";
+import { pressAction, tapAction } from "../game/game-keys.js";
 
 // a finger that moves this far (CSS px) has swiped
 const SWIPE_PX = 24;

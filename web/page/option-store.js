@@ -2,9 +2,9 @@
 // catches, the game's speed, the keys and the picture's size. The browser's storage keeps what the player
 // chose; the game takes them as its settings file's lines, checks them by its own rules and
 // answers with what it plays with, which is what the page shows.
-import { CHOSEN_ACTIONS, ACTIONS, DEFAULTS, SETTINGS } from "./contract.js";
-import { game } from "./game.js";
-import { setOptions } from "./game-keys.js";
+import { CHOSEN_ACTIONS, ACTIONS, DEFAULTS, SETTINGS } from "../contract.js";
+import { game } from "../game/game.js";
+import { setOptions } from "../game/game-keys.js";
 import { t } from "./language.js";
 import { say } from "./sayings.js";
 

@@ -2,9 +2,9 @@
 // while the dialog is open. A key button waits for the key to press; the game names it and
 // says whether it takes it. The dialog and the game's key description show what the game
 // plays with.
-import { DEFAULTS, SPEED } from "./contract.js";
-import { game, holdGame } from "./game.js";
-import { keyName } from "./game-keys.js";
+import { DEFAULTS, SPEED } from "../contract.js";
+import { game, holdGame } from "../game/game.js";
+import { keyName } from "../game/game-keys.js";
 import { store, steady, choose, tryKeys } from "./option-store.js";
 import { t, toTranslate, siteLanguages, languageName, chosenLanguage, chooseLanguage, onLanguageChange, keepSaying }
     from "./language.js";

@@ -5,9 +5,9 @@
 // editor at the first Edit); the tool bar, the grid in its area, the findings, the note and
 // the sharing between tabs have classes of their own.
 import { MazeDraft } from "./maze-draft.js";
-import { holdGame } from "./game.js";
-import { blankMaze, currentMaze, mazeRules } from "./game-mazes.js";
-import { playText, readMazesInto } from "./mazes.js";
+import { holdGame } from "../game/game.js";
+import { blankMaze, currentMaze, mazeRules } from "../game/game-mazes.js";
+import { playText, readMazesInto } from "../page/mazes.js";
 import { EditorTools } from "./editor-tools.js";
 import { EditorSurface, touchScreen } from "./editor-surface.js";
 import { FindingList } from "./editor-report.js";
@@ -15,7 +15,7 @@ import { editorKey } from "./editor-keys.js";
 import { followKeptMaze, keepStorage, keptMaze, keptMazeLost, saveMaze, sharedMazes } from "./editor-storage.js";
 import { EditorNote } from "./editor-note.js";
 import { MazeSharing } from "./maze-sharing.js";
-import { t } from "./language.js";
+import { t } from "../page/language.js";
 
 const element = (id) => document.getElementById(id);
 

@@ -1,9 +1,9 @@
 // The game's files, fetched for its runtime: the page names them as preloads, so the browser
 // asks for them with the page's first bytes and holds each to its integrity; here the page
 // takes them as they come. game.js hands them to the runtime.
-import { FILES } from "./contract.js";
-import { scriptURL } from "./script-urls.js";
-import { toTranslate } from "./language.js";
+import { FILES } from "../contract.js";
+import { scriptURL } from "../script-urls.js";
+import { toTranslate } from "../page/language.js";
 
 // Why the game's files did not come, in words to translate (text, with values for its %s and %d).
 export class FileFailure {

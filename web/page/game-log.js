@@ -1,7 +1,7 @@
 // The game's log under the game, shown on request, and the line over the game while it
 // loads or when it cannot run.
-import { game, FileFailure } from "./game.js";
-import { ERROR_PREFIX } from "./contract.js";
+import { game, FileFailure } from "../game/game.js";
+import { ERROR_PREFIX } from "../contract.js";
 import { t, keepSaying } from "./language.js";
 
 const logBox = document.getElementById("log");

@@ -1,8 +1,8 @@
 // Mazes for the game: from a file chosen or dropped, from the page's link, or from the
 // editor. Each is offered to the game, which plays it when it is playable; the report says
 // what came of it, and the page's address becomes the share link of the maze handed over.
-import { game, startGame } from "./game.js";
-import { readMaze, offerMaze, mazeRules, currentMaze } from "./game-mazes.js";
+import { game, startGame } from "../game/game.js";
+import { readMaze, offerMaze, mazeRules, currentMaze } from "../game/game-mazes.js";
 import { encodeMaze, decodeMaze } from "./maze-link.js";
 import { t, keepSaying } from "./language.js";
 import { sayFinding } from "./sayings.js";

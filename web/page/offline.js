@@ -1,5 +1,5 @@
-import { scriptURL } from "./script-urls.js";
-import { game } from "./game.js";
+import { scriptURL } from "../script-urls.js";
+import { game } from "../game/game.js";
 
 // how often a page left open asks whether a new build is out
 const UPDATE_CHECK_MS = 60 * 60 * 1000;

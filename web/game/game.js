@@ -13,7 +13,7 @@
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
 // keys in force changed: see keys).
-import { REQUESTS, CALLS, ERROR_PREFIX, FILES } from "./contract.js";
+import { REQUESTS, CALLS, ERROR_PREFIX, FILES } from "../contract.js";
 import { fetchGameFiles } from "./game-files.js";
 import { makeContext, watchContext } from "./game-context.js";
 import { game } from "./game-state.js";

@@ -1,9 +1,9 @@
 // What the game finds in the editor's maze: a list in which each finding is a button to its
 // cell, and above it a line of their count. On a touch screen the two are a sheet: the
 // count always shows, and a tap on it opens or closes the list.
-import { checkMaze } from "./game-mazes.js";
-import { t, tn, onLanguageChange } from "./language.js";
-import { sayFinding } from "./sayings.js";
+import { checkMaze } from "../game/game-mazes.js";
+import { t, tn, onLanguageChange } from "../page/language.js";
+import { sayFinding } from "../page/sayings.js";
 
 export class FindingList {
     // list: the list's element; summary: the count's button; sheet: what holds both;

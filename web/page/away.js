@@ -3,8 +3,8 @@
 // until the player goes on (the pause key, the pause button or Start), with a note that says so. The
 // same when the browser takes the game's graphics away, with a note that says why while
 // they are away. While the player plays, the screen is kept on where the browser can.
-import { game } from "./game.js";
-import { pauseGame, releaseKeys } from "./game-keys.js";
+import { game } from "../game/game.js";
+import { pauseGame, releaseKeys } from "../game/game-keys.js";
 import { releaseControls } from "./controls.js";
 import { t } from "./language.js";
 
