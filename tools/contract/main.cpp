@@ -9,6 +9,7 @@
 #include "platform/PageContract.h"
 #include "video/WindowSettings.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -85,6 +86,15 @@ int main(int argc, char** argv) {
     }
     Export("ACTIONS", "the actions, the first CHOSEN_ACTIONS of them on keys the player chooses",
            actions + "]");
+    Fields actionNames;
+    for (int action = 0; action < KeyMap::ACTION_COUNT; ++action) {
+        std::string capitals = KeyMap::Name(static_cast<KeyMap::Action>(action));
+        for (char& letter : capitals) {
+            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        }
+        actionNames.emplace_back(capitals, Quote(KeyMap::Name(static_cast<KeyMap::Action>(action))));
+    }
+    Export("ACTION", "each action's name, by the name in capitals (ACTION.PAUSE)", Object(actionNames));
     out << "export const CHOSEN_ACTIONS = " << KeyMap::CHOSEN_COUNT << ";\n";
     Fields settingNames;
     Fields defaultValues;

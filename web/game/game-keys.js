@@ -2,9 +2,9 @@
 // them, play paused and keys let go when the player looks away, the player's options, and
 // the game's name of a key.
 import { REQUESTS } from "../contract.js";
-import { game, request, askGame } from "../game/game.js";
+import { game, request, askGame } from "./game.js";
 
-// An action's key ("up", "pause": see ACTIONS) held down or let go, as a pad's button is.
+// An action's key (ACTION.UP, ACTION.PAUSE, ...) held down or let go, as a pad's button is.
 // While the game is held, no key goes down.
 export function pressAction(action, down) {
     if (game.running && !(down && game.held)) {

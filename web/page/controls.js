@@ -2,7 +2,7 @@
 // once, the on-screen pad holds a key while a finger is on it, and a gamepad's d-pad, left
 // stick and Start hold theirs while held. They press the game's actions, with the keys the
 // game gives them, under the same rules as the keyboard.
-import { DEAD_ZONE } from "../contract.js";
+import { ACTION, DEAD_ZONE } from "../contract.js";
 import { directionOf } from "./direction.js";
 import { game } from "../game/game.js";
 import { pressAction, tapAction } from "../game/game-keys.js";
@@ -10,9 +10,9 @@ import { pressAction, tapAction } from "../game/game-keys.js";
 // a finger that moves this far (CSS px) has swiped
 const SWIPE_PX = 24;
 // the standard mapping's buttons, by the part they play
-const GAMEPAD_BUTTONS = { 12: "up", 13: "down", 14: "left", 15: "right", 9: "pause" };
+const GAMEPAD_BUTTONS = { 12: ACTION.UP, 13: ACTION.DOWN, 14: ACTION.LEFT, 15: ACTION.RIGHT, 9: ACTION.PAUSE };
 
-// an action ("up", ..., "pause") held down or let go
+// an action (ACTION.UP, ..., ACTION.PAUSE) held down or let go
 function pressPart(part, down) {
     if (game.ready) {
         pressAction(part, down);
@@ -143,9 +143,8 @@ export function releaseControls() {
 
 export function startControls() {
     followSwipes(document.getElementById("stage"));
-    for (const [id, part] of [["pad-up", "up"], ["pad-down", "down"], ["pad-left", "left"], ["pad-right", "right"],
-                              ["pause", "pause"]]) {
-        holdOnTouch(document.getElementById(id), part);
+    for (const button of document.querySelectorAll("#pad button[data-action]")) {
+        holdOnTouch(button, button.dataset.action);
     }
     window.addEventListener("gamepadconnected", startPolling);
     startPolling();

@@ -2,7 +2,7 @@
 // while the dialog is open. A key button waits for the key to press; the game names it and
 // says whether it takes it. The dialog and the game's key description show what the game
 // plays with.
-import { DEFAULTS, SPEED } from "../contract.js";
+import { ACTION, DEFAULTS, SPEED } from "../contract.js";
 import { game, holdGame } from "../game/game.js";
 import { keyName } from "../game/game-keys.js";
 import { store, steady, choose, tryKeys } from "./option-store.js";
@@ -23,8 +23,8 @@ const keysSaid = document.getElementById("game-keys");
 
 let choosing = null;   // the key button waiting for a key
 // the actions as the note while a key button waits names them
-const ACTION_WORDS = { up: toTranslate("up"), down: toTranslate("down"), left: toTranslate("left"),
-    right: toTranslate("right"), pause: toTranslate("pause") };
+const ACTION_WORDS = { [ACTION.UP]: toTranslate("up"), [ACTION.DOWN]: toTranslate("down"),
+    [ACTION.LEFT]: toTranslate("left"), [ACTION.RIGHT]: toTranslate("right"), [ACTION.PAUSE]: toTranslate("pause") };
 
 // the keys in force, for a screen reader and on the key buttons
 function showKeys() {

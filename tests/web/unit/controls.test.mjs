@@ -4,8 +4,11 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { directionOf } from "../../../web/page/direction.js";
+import { pathToFileURL } from "node:url";
 import { frameScale } from "../../../web/page/layout.js";
+
+// as the build staged it beside the contract, whose actions it names
+const { directionOf } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "page", "direction.js")).href);
 
 // the stick's rule in the table the desktop's pad test reads too, and a swipe by it
 test("a move steers along the axis it moved more, once it goes past its reach", () => {
