@@ -78,3 +78,16 @@ TEST(MazeCheck, LinesCountFromOne) {
               "24:16: error: the player's start is not free");
     EXPECT_EQ(MazeCheck::Line({false, {0, 0}, Saying(Saying::SAY_DEAD_END)}), "1:1: warning: a dead end");
 }
+
+// A file read whole ends where its rows end; one that could not be read whole (a read error
+// after its bytes) stops the loader at its last byte, as the game's loader tells the two apart.
+TEST(MazeCheck, AFileNotReadWholeStopsWhereItsBytesEnd) {
+    const std::string fiveRows = ShippedMaze().substr(0, 29 * 5);
+    const auto whole = Maze::Read(fiveRows, true).Problems();
+    const auto cut = Maze::Read(fiveRows, false).Problems();
+    ASSERT_EQ(whole.size(), 1u);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(whole[0].saying.Text(), "rows 5 to 30 are missing");
+    EXPECT_EQ(cut[0].saying.Text(), "the end of the file stops the loader");
+    EXPECT_EQ(cut[0].cell, (Cell{5, 0}));
+}
