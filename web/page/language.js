@@ -24,7 +24,7 @@ const listeners = new EventTarget();
 // The visitor's words for text, its %s and %d (or %1$s, %2$d, ...) filled with values in
 // their order and %% a %; text itself, filled, where the language has no words for it.
 export function t(text, ...values) {
-    const said = catalog.get(textKey(text)) || text;
+    const said = (catalog.size > 0 && catalog.get(textKey(text))) || text;
     let next = 0;
     return said.replace(/%%|%(?:(\d+)\$)?[sd]/g, (directive, position) =>
         directive === "%%" ? "%" : String(values[position ? position - 1 : next++]));
