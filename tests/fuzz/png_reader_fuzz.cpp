@@ -16,6 +16,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* error = nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!source) {
+        return 0; // sdl12-compat gives no source of no bytes, which IMG_LoadPNG_RW refuses
+    }
     SDL_Surface* surface = PngReader::Read(source, &error);
     SDL_RWclose(source);
     if (!surface) {
