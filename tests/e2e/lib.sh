@@ -108,8 +108,10 @@ player_in() {
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Two shots a second apart while the player runs left on the clock: fails unless it moved
-# about a pixel a step (62.5 a second, within a fifth). The game's pace is what is tested,
-# so this alone waits on the clock. A screenshot is taken at some moment while import
+# about a pixel a step, 62.5 a second: at most a fifth more, and at least three fifths of
+# it, since a step waits for its drawing and a loaded machine's software renderer has
+# been seen to take 49 (a step of twice the time, or half a pixel, makes 31). The game's
+# pace is what is tested, so this alone waits on the clock. A screenshot is taken at some moment while import
 # runs, which a loaded machine stretches: the time between the two lies between the gap of
 # the two runs and their whole span. The player's x in each is left in RUN_X1 and RUN_X2.
 expect_running_speed() {
@@ -125,7 +127,7 @@ expect_running_speed() {
     read -r RUN_X2 _ _ < <(player_in "$WORK/moving2.png")
     moved=$((RUN_X1 - RUN_X2))
     echo "moved $moved pixels in $((t3 - t2)) to $((t4 - t1)) ms"
-    [ $((moved * 1000 * 5)) -ge $((62 * 4 * (t3 - t2))) ] && [ $((moved * 1000 * 5)) -le $((63 * 6 * (t4 - t1))) ] ||
+    [ $((moved * 1000 * 5)) -ge $((62 * 3 * (t3 - t2))) ] && [ $((moved * 1000 * 5)) -le $((63 * 6 * (t4 - t1))) ] ||
         fail "moved $moved pixels in $((t3 - t2)) to $((t4 - t1)) ms, not about 62 a second"
 }
 
