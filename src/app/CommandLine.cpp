@@ -24,6 +24,12 @@ static void Complain(const std::string& what) {
     std::fprintf(stderr, "%s%s\n", Log::ERROR_PREFIX, what.c_str());
 }
 
+// one that a page around the game says in the visitor's words: the page learns it first
+static void Complain(const Saying& what) {
+    Platform::TellError(what);
+    Complain(what.Text(Platform::Translate(Saying::WORDS[what.GetCode()].text)));
+}
+
 // a translated text with its %d, %lu or %s filled, as printf fills them (the catalogs'
 // check holds each translation to its text's)
 template <typename... Values> static std::string Fill(const char* text, Values... values) {
@@ -91,8 +97,7 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
         if (option == "--seed") {
             options.seed = i + 1 < argc ? Options::ParseSeed(argv[++i]) : std::nullopt;
             if (!options.seed) {
-                Complain(Fill(Platform::Translate("--seed needs a whole number from 0 to %lu"),
-                              static_cast<unsigned long>(UINT32_MAX)));
+                Complain(Saying(Saying::SAY_SEED_RANGE, {std::to_string(UINT32_MAX)}));
                 return 2;
             }
             continue;

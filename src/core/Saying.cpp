@@ -30,13 +30,20 @@ const Saying::Words Saying::WORDS[SAY_COUNT] = {
     ToSay("keys-shared", "%1$s and %2$s share the key %3$s"),
     ToSay("key-quits", "%1$s and quitting share the key %2$s"),
     ToSay("key-fullscreen", "%1$s and fullscreen share the key %2$s"),
+    ToSay("seed-range", "--seed needs a whole number from 0 to %s"),
+    ToSay("shader-compile", "WebGL could not compile the game's shader (%s)"),
+    ToSay("shader-link", "WebGL could not link the game's shader (%s)"),
 };
 
 Saying::Saying(Code code, std::vector<std::string> values) : _code(code), _values(std::move(values)) {}
 
-// %s takes the next value, %N$s the N-th (from 1), as the page's words do
 std::string Saying::Text() const {
-    const std::string words = WORDS[_code].text;
+    return Text(WORDS[_code].text);
+}
+
+// %s takes the next value, %N$s the N-th (from 1), as the page's words do
+std::string Saying::Text(const char* wordsText) const {
+    const std::string words = wordsText;
     std::string text;
     size_t next = 0;
     for (size_t i = 0; i < words.size(); ++i) {

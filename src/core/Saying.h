@@ -32,6 +32,10 @@ public:
         SAY_KEYS_SHARED,    // the two settings, the key's name
         SAY_KEY_QUITS,      // the setting, the key's name
         SAY_KEY_FULLSCREEN, // the setting, the key's name
+        // the game's errors that a page shows
+        SAY_SEED_RANGE,     // the largest seed
+        SAY_SHADER_COMPILE, // the browser's reason
+        SAY_SHADER_LINK,    // the browser's reason
         SAY_COUNT
     };
     // a code as the page knows it, and its English words: %s, or %1$s, %2$s, ..., where the
@@ -48,6 +52,8 @@ public:
     const std::vector<std::string>& GetValues() const { return _values; }
     // in English, the words filled with the values
     std::string Text() const;
+    // words of the code's in another language, filled with the values
+    std::string Text(const char* words) const;
 
 private:
     Code _code;

@@ -6,6 +6,7 @@
 #include "platform/Gpu.h"
 
 #include "core/Log.h"
+#include "platform/Platform.h"
 #include "platform/WebPage.h"
 
 #include <GLES2/gl2.h>
@@ -63,6 +64,12 @@ std::string InfoLog(GLuint object, bool shader) {
     return text;
 }
 
+// an error on the log, and to the page in its code and values
+void SayError(const Saying& error) {
+    Platform::TellError(error);
+    Log::Error(error.Text());
+}
+
 // the shader made of source; 0, said, where the browser refuses it
 GLuint Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -73,7 +80,7 @@ GLuint Compile(GLenum kind, const char* source) {
     if (compiled) {
         return shader;
     }
-    Log::Error("WebGL could not compile the game's shader (" + InfoLog(shader, true) + ")");
+    SayError(Saying(Saying::SAY_SHADER_COMPILE, {InfoLog(shader, true)}));
     glDeleteShader(shader);
     return 0;
 }
@@ -98,7 +105,7 @@ bool MakeProgram() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        Log::Error("WebGL could not link the game's shader (" + InfoLog(program, false) + ")");
+        SayError(Saying(Saying::SAY_SHADER_LINK, {InfoLog(program, false)}));
         glDeleteProgram(program);
         program = 0;
     }

@@ -21,11 +21,13 @@ struct PageContract {
         {"holdGame", "travolk_hold_game"},       {"renewGraphics", "travolk_renew_graphics"},
     };
     // what the game tells the page: the function of the page's Module it calls, if there is
-    // one; in the order of Call (each with a number, the log's line with its text)
-    enum Call { CALL_READY, CALL_STARTED, CALL_ENDED, CALL_PAUSED, CALL_LINE, CALL_NO_GRAPHICS };
+    // one; in the order of Call (each with a number, the log's line with its text, an error
+    // with its saying's code and values)
+    enum Call { CALL_READY, CALL_STARTED, CALL_ENDED, CALL_PAUSED, CALL_LINE, CALL_ERROR, CALL_NO_GRAPHICS };
     static constexpr Request CALLS[] = {
         {"ready", "travolkReady"},   {"started", "travolkStarted"}, {"ended", "travolkEnded"},
-        {"paused", "travolkPaused"}, {"line", "travolkLine"},       {"noGraphics", "travolkNoGraphics"},
+        {"paused", "travolkPaused"}, {"line", "travolkLine"},       {"error", "travolkError"},
+        {"noGraphics", "travolkNoGraphics"},
     };
     // the game's files on the site: its glue script, its code and its data folder's package
     static constexpr Request FILES[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Saying.h"
+
 #include <cstdint>
 #include <string>
 
@@ -35,6 +37,9 @@ public:
     // play paused or went on (a new game goes on): a page around the game learns it, to keep
     // the screen on only during play (the browser's; a desktop has no page)
     static void TellPaused(bool paused);
+    // an error the game is about to write: a page around the game learns it as a saying, to
+    // say it in the visitor's words (the browser's; a desktop has the line alone)
+    static void TellError(const Saying& error);
 
     // language
     // Before anything is said to the player: the texts said to the player (the usage, the

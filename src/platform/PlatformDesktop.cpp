@@ -72,6 +72,8 @@ void Platform::GreetPage() {}
 
 void Platform::TellPaused(bool) {}
 
+void Platform::TellError(const Saying&) {}
+
 // SDL 1.2's own numbering
 int Platform::Sdl12Symbol(int symbol) {
     return symbol;

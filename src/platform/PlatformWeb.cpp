@@ -16,6 +16,7 @@
 #include <emscripten/html5.h>
 
 #include <string>
+#include <vector>
 
 // A frame runs at most this many steps; a backlog longer than this is dropped, so a page
 // that was stalled or hidden resumes rather than races.
@@ -164,6 +165,27 @@ void Platform::GreetPage() {
 
 void Platform::TellPaused(bool paused) {
     CallPage(PageContract::CALL_PAUSED, paused ? 1 : 0);
+}
+
+// the page's function for an error, with the saying's code and its values
+EM_JS(void, TellPageError, (const char* named, const char* code, const char* const* values, int count), {
+    var call = Module[UTF8ToString(named)];
+    if (call) {
+        var texts = [];
+        for (var i = 0; i < count; ++i) {
+            texts.push(UTF8ToString(HEAPU32[(values >> 2) + i]));
+        }
+        call(UTF8ToString(code), texts);
+    }
+});
+
+void Platform::TellError(const Saying& error) {
+    std::vector<const char*> values;
+    for (const std::string& value : error.GetValues()) {
+        values.push_back(value.c_str());
+    }
+    TellPageError(PageContract::CALLS[PageContract::CALL_ERROR].function, Saying::WORDS[error.GetCode()].code,
+                  values.data(), static_cast<int>(values.size()));
 }
 
 static void EndGame() {

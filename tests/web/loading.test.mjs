@@ -100,7 +100,7 @@ test("back after another page returns to the game running, from the back/forward
         { before: await stepsTaken(page), request: CONTRACT.REQUESTS.stepsTaken }, 5000);
 });
 
-test("?seed=N plays the same game again and another seed another; a malformed seed is the game's error", async (t) => {
+test("?seed=N plays the same game again and another seed another; a malformed seed is the game's error, in the visitor's words", async (t) => {
     const session = await startBrowser();
     t.after(() => session.close());
     // the enemies' decisions (the log's lines of digits) of a game left alone for 250 steps, the
@@ -118,8 +118,10 @@ test("?seed=N plays the same game again and another seed another; a malformed se
     assert.notDeepEqual(other.slice(0, first.length), first);
 
     const page = await session.browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setUserAgentOverride", { userAgent: await session.browser.userAgent(), acceptLanguage: "de" });
     await page.goto(session.base + "?seed=4294967296");
-    await until(page, () => /^The game stopped with an error/.test(document.getElementById("status").textContent));
-    assert.equal(await statusText(page), "The game stopped with an error. " + CONTRACT.ERROR_PREFIX + "--seed needs a whole number from 0 to " +
-        "4294967295. Play again starts it afresh.");
+    await until(page, () => /^Das Spiel wurde mit einem Fehler/.test(document.getElementById("status").textContent));
+    assert.equal(await statusText(page), "Das Spiel wurde mit einem Fehler beendet. " + CONTRACT.ERROR_PREFIX +
+        "--seed braucht eine ganze Zahl von 0 bis 4294967295. Nochmal spielen startet es neu.");
 });

@@ -8,8 +8,8 @@
 // "ready" (a game is starting: it answers requests), "started" (its start-up is over: its
 // first step comes at the next animation frame), "shown" (that frame has had its turn on the
 // screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
-// error, or { missing, line }: a feature the browser lacks, and the game's line that says
-// so; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
+// error; { error }: the game's error, a saying, { code, values }; or { missing, error }: a
+// feature the browser lacks, and the game's error that says so; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
 // keys in force changed: see keys).
@@ -100,8 +100,8 @@ function afterFirstFrame() {
     setTimeout(tell, SHOWN_UNSEEN_MS);
 }
 
-// the last error line the game wrote
-let lastError = "";
+// the last error the game told of, as a saying ({ code, values })
+let lastError = null;
 
 // the game's command line, for its first game and every new one; emscripten's runtime gets
 // a copy each time, as newer ones put the program's name in front of the array they get
@@ -129,7 +129,7 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
         printErr: (text) => {
             console.warn(text);
             if (!game.ready && text.startsWith(ERROR_PREFIX)) {
-                fail(text);
+                fail({ error: lastError });
             }
         },
         setStatus: loadingStatus,
@@ -156,14 +156,12 @@ export function loadGame(canvas, args = [], stepsHeld = false) {
             game.running = false;
             game.tell("ended");
         },
-        [CALLS.line]: (line) => {
-            if (line.startsWith(ERROR_PREFIX)) {
-                lastError = line;
-            }
-            game.tell("line", line);
+        [CALLS.line]: (line) => game.tell("line", line),
+        [CALLS.error]: (code, values) => {
+            lastError = { code, values };
         },
         // WebGL refused to draw the game (its shader): the game said why in its last error
-        [CALLS.noGraphics]: () => fail({ missing: "WebGL", line: lastError }),
+        [CALLS.noGraphics]: () => fail({ missing: "WebGL", error: lastError }),
         [CALLS.paused]: (paused) => {
             game.paused = Boolean(paused);
             game.tell("play");

@@ -3,6 +3,7 @@
 import { game, FileFailure } from "../game/game.js";
 import { ERROR_PREFIX } from "../contract.js";
 import { t, keepSaying } from "./language.js";
+import { say } from "./sayings.js";
 
 const logBox = document.getElementById("log");
 const statusLine = document.getElementById("status");
@@ -43,22 +44,24 @@ function showLoading(percent) {
     showStatus(() => (percent === null ? t(LOADING) : t("Loading… %d %%", percent)));
 }
 
-// A feature the browser lacks ("WebGL"), after the game's line that says so, if any.
-export function showMissing(feature, line = "") {
-    showStatus(() => (line ? line + ". " : "") +
+// the game's error line (a saying, or none), in the visitor's words
+const errorLine = (error) => (error ? ERROR_PREFIX + say(error) + ". " : "");
+
+// A feature the browser lacks ("WebGL"), after the game's error that says so, if any.
+export function showMissing(feature, error = null) {
+    showStatus(() => errorLine(error) +
         t("Travolk needs %s, which this browser does not have or has switched off.", feature));
 }
 
-// a mistake of the page's address (?seed=) is the game's own line; files that did not come
-// are the site's or the network's, and a later reload may find them
-function showFailure(error) {
-    if (error && error.missing) {
-        showMissing(error.missing, error.line);
+// a mistake of the page's address (?seed=) is the game's own error; files that did not
+// come are the site's or the network's, and a later reload may find them
+function showFailure(failure) {
+    if (failure && failure.missing) {
+        showMissing(failure.missing, failure.error);
         return;
     }
-    const mistake = typeof error === "string" && error.startsWith(ERROR_PREFIX) ? error + ". " : "";
-    showStatus(() => (error instanceof FileFailure ? t(error.text, ...error.values) + " " + t("Play again loads it afresh.")
-        : t("The game stopped with an error.") + " " + mistake + t("Play again starts it afresh.")));
+    showStatus(() => (failure instanceof FileFailure ? t(failure.text, ...failure.values) + " " + t("Play again loads it afresh.")
+        : t("The game stopped with an error.") + " " + errorLine(failure && failure.error) + t("Play again starts it afresh.")));
     playAgain.hidden = false;
 }
 
