@@ -1,6 +1,7 @@
 // The page in the visitor's language: catalogs as the build makes them from translators'
-// files, counted things in each language's forms, choices in the order made, and the
-// script's texts said again at each change.
+// files, counted things in each language's forms, choices in the order made, the script's
+// texts said again at each change, and what the game tells a player said from the site's
+// own German catalog.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -31,9 +32,9 @@ const ERRORS = { id: "%d error", plural: "%d errors" };
 const CATALOGS = {
     // three forms, as Polish counts: 1; 2-4, 22-24, ...; the rest
     pl: catalog("pl", "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
-        [{ ...ERRORS, forms: ["%d błąd", "%d błędy", "%d błędów"] }, { id: "Pause", forms: ["Pauza"] }]),
-    fr: catalog("fr", "nplurals=2; plural=(n > 1);", [{ ...ERRORS, forms: ["%d erreur", "%d erreurs"] }, { id: "Pause", forms: ["Pause"] }]),
-    de: catalog("de", "nplurals=2; plural=(n != 1);", [{ ...ERRORS, forms: ["%d Fehler", "%d Fehler"] }, { id: "Pause", forms: ["Pausieren"] }]),
+        [{ ...ERRORS, forms: ["%d błąd", "%d błędy", "%d błędów"] }, { id: "Options", forms: ["Opcje"] }]),
+    fr: catalog("fr", "nplurals=2; plural=(n > 1);", [{ ...ERRORS, forms: ["%d erreur", "%d erreurs"] }, { id: "Options", forms: ["Options"] }]),
+    de: readFileSync(join(process.env.TRAVOLK_SITE, "lang", "de.json"), "utf8"),
 };
 
 // a page with no text of its own, and a network whose catalogs arrive when the test says
@@ -49,7 +50,10 @@ globalThis.document = {
 const stored = new Map();
 globalThis.localStorage = { getItem: (key) => stored.get(key) ?? null, setItem: (key, value) => stored.set(key, value) };
 Object.defineProperty(globalThis, "navigator", { value: { languages: ["en"] }, configurable: true });
-const { t, tn, chooseLanguage, keepSaying } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "page/language.js")).href);
+const fromSite = (module) => import(pathToFileURL(join(process.env.TRAVOLK_MODULES, module)).href);
+const { t, tn, chooseLanguage, keepSaying } = await fromSite("page/language.js");
+const { say, sayFinding } = await fromSite("page/sayings.js");
+const { SAYINGS } = await fromSite("contract.js");
 
 async function speak(language) {
     const spoken = chooseLanguage(language);
@@ -74,7 +78,7 @@ test("counted things take each language's forms, as its catalog's rule chooses t
 
 test("a choice made before the last one's catalog came is the one shown, and the script's texts follow", async () => {
     const shown = { textContent: "" };
-    keepSaying(shown, () => t("Pause"));
+    keepSaying(shown, () => t("Options"));
     const french = chooseLanguage("fr");
     const german = chooseLanguage("de");
     const [forFrench, forGerman] = arrivals.splice(0);
@@ -84,7 +88,17 @@ test("a choice made before the last one's catalog came is the one shown, and the
     await french;
     assert.equal(document.documentElement.lang, "de");
     assert.equal(stored.get("travolk-language"), "de");
-    assert.equal(shown.textContent, "Pausieren");
+    assert.equal(shown.textContent, "Optionen");
     await speak("pl");
-    assert.equal(shown.textContent, "Pauza");
+    assert.equal(shown.textContent, "Opcje");
+});
+
+test("a finding and an option's problem in German, and every saying translated", async () => {
+    await speak("de");
+    assert.equal(sayFinding({ row: 7, column: 12, error: false, saying: { code: "dead-end", values: [] } }),
+        "8:13: Warnung: eine Sackgasse");
+    assert.equal(sayFinding({ row: 1, column: 1, error: true, saying: { code: "pellets-unreachable", values: ["11"] } }),
+        "2:2: Fehler: eine Pille, die der Spieler vom Start aus nicht erreicht, und 11 weitere mit ihr eingemauert");
+    assert.equal(say({ code: "keys-shared", values: ["key_up", "key_down", "s"] }), "key_up und key_down teilen sich die Taste s");
+    assert.deepEqual(Object.values(SAYINGS).filter((words) => t(words) === words), [], "untranslated");
 });
