@@ -2,7 +2,7 @@
 # scripts/bench.sh: builds Release and measures, in a virtual display with Mesa's software
 # OpenGL: the benchmarks of bench/ (median of 5 repetitions), the real frame loop over
 # 1 000 frames, and the start-up of the game against a bare program that only opens the
-# same window (median of 7 runs each). Prints one table; leaves the frame periods in
+# same window (median of 7 runs each), and new mazes over 10,000 seeds. Prints one table; leaves the frame periods in
 # build/frames.csv and their picture in build/frames.png.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -41,6 +41,7 @@ printf '%-46s %-22s %s\n' "Map::LoadMap of the shipped maze" "$(bench BM_LoadMap
 printf '%-46s %-22s %s\n' "Graphics::LoadGraphics (pictures, 128 glyphs)" "$(bench BM_LoadGraphics)" "-"
 printf '%-46s %-22s %s\n' "Game::Initialize" "$(bench BM_Initialize)" "-"
 printf '%-46s %-22s %s\n' "Game::Close" "$(bench BM_Close)" "-"
+./bench/maze_maker_bench | sed 's/^/new mazes: /'
 sed -n 's/^period /frame period /p; s/^frames over/frames over/p; s/^work per frame/work per frame/p' pacing.log |
     awk '{printf "%-46s\n", $0}'
 sed -n 's/^period /fullscreen 1920 x 1080: frame period /p; s/^work per frame/fullscreen 1920 x 1080: work per frame/p' \
