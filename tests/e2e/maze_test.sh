@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The players' maze tool: a broken maze gets a report with line and column, a good one
-# becomes a data folder that the real game plays, with the pellets and the walls where
-# the file puts them.
+# The players' maze tool: a broken maze gets a report with line and column, a new one is
+# made for a seed, and a good one becomes a data folder that the real game plays, with the
+# pellets and the walls where the file puts them.
 source "$(dirname "$0")/lib.sh" "$1"
 TOOL="$BUILD/tools/travolk-maze"
 SOURCE=$(cd "$E2E_DIR/../.." && pwd)
@@ -24,7 +24,11 @@ status=0
 "$TOOL" build blocked refused --datadir "$BUILD" >/dev/null || status=$?
 [ "$status" = 1 ] && [ ! -e refused ] || fail "an unplayable maze was built ($status)"
 
-"$TOOL" build "$SOURCE/mazes/crossroads" cross --datadir "$BUILD" >/dev/null || fail "build"
+# a new maze: the same for its seed, with no finding, played as its file has it
+"$TOOL" new --seed 7 made || fail "new"
+"$TOOL" new --seed 7 | cmp -s - made || fail "seed 7 made another maze"
+[ -z "$("$TOOL" check made)" ] || fail "the new maze has findings: $("$TOOL" check made | head -n 3)"
+"$TOOL" build made cross --datadir "$BUILD" >/dev/null || fail "build"
 cp "$BUILD/travolk" "$WORK/"
 start_stepped --datadir cross
 shot shot
