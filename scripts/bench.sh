@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # scripts/bench.sh: builds Release and measures, in a virtual display with Mesa's software
 # OpenGL: the benchmarks of bench/ (median of 5 repetitions), the real frame loop over
-# 1 000 frames, and the start-up of the game against a bare program that only opens the
-# same window (median of 7 runs each), and new mazes over 10,000 seeds. Prints one table; leaves the frame periods in
-# build/frames.csv and their picture in build/frames.png.
+# 1 000 frames, the start-up of the game against a bare program that only opens the same
+# window (median of 7 runs each), and new mazes over 10,000 seeds. Prints one table;
+# leaves the frame periods in build/frames.csv and their picture in build/frames.png.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 travolk_install_test_packages
