@@ -69,6 +69,22 @@ int CommandLine::Parse(int argc, char** argv, Options& options) {
             options.stepPipe = argv[++i];
             continue;
         }
+        if (option == "--maze") {
+            if (i + 1 == argc) {
+                Complain(Platform::Translate("--maze needs a maze file"));
+                return 2;
+            }
+            options.mazeFile = argv[++i];
+            options.newMaze = false;
+            continue;
+        }
+        if (option == "--new-maze") {
+            options.newMaze = true;
+            options.mazeFile.clear();
+            options.mazeSeed = i + 1 < argc ? Options::ParseSeed(argv[i + 1]) : std::nullopt;
+            i += options.mazeSeed ? 1 : 0;
+            continue;
+        }
         if (option == "--fullscreen") {
             options.fullscreen = true;
             continue;

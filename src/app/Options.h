@@ -14,6 +14,9 @@ struct Options {
     int scale = 0;                // --scale N; 0 when not given
     bool fullscreen = false;      // --fullscreen
     std::optional<uint32_t> seed; // --seed N; none: the clock seeds the game
+    std::string mazeFile;         // --maze FILE; empty: the data folder's maze
+    bool newMaze = false;         // --new-maze [SEED]
+    std::optional<uint32_t> mazeSeed; // its SEED; none: the game chooses one
     // --steady-power, --turn-assist, --gentle: the choices turned on for this run
     std::vector<bool PlaySettings::*> switchedOn;
     int speed = 0; // --speed P; 0 when not given

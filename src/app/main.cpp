@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/MazeToPlay.h"
 #include "app/SettingsFile.h"
 #include "app/StepPipe.h"
 #include "platform/Platform.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
     const int status = CommandLine::Parse(argc, argv, options);
     if (status != CommandLine::START) {
         return status;
+    }
+    const int mazeStatus = MazeToPlay::Prepare(options);
+    if (mazeStatus != CommandLine::START) {
+        return mazeStatus;
     }
     if (!DataFolder::Enter(options.dataDir)) {
         return 2;

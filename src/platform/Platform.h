@@ -31,6 +31,9 @@ public:
     static void PrepareProcess();
     // the full name of the file that remembers the window choices; empty when there is none
     static std::string SettingsPath();
+    // the folder of the game's files that can be made again (the data folder of a maze it was
+    // handed); empty when there is none
+    static std::string CacheFolder();
     // before the game starts: a page around it learns that it answers, and may hand it a
     // maze for its first game (the browser's; a desktop has no page)
     static void GreetPage();

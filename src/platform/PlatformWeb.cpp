@@ -148,6 +148,10 @@ std::string Platform::SettingsPath() {
     return "";
 }
 
+std::string Platform::CacheFolder() {
+    return "";
+}
+
 unsigned long Platform::ProcessId() {
     return 1;
 }

@@ -36,6 +36,14 @@ std::string Platform::SettingsPath() {
     return "";
 }
 
+std::string Platform::CacheFolder() {
+    const char* localAppData = getenv("LOCALAPPDATA");
+    if (localAppData && localAppData[0] != '\0') {
+        return std::string(localAppData) + "\\travolk";
+    }
+    return "";
+}
+
 unsigned long Platform::ProcessId() {
     return static_cast<unsigned long>(_getpid());
 }

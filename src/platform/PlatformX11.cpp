@@ -67,6 +67,18 @@ std::string Platform::SettingsPath() {
     return "";
 }
 
+std::string Platform::CacheFolder() {
+    const char* cache = getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/') {
+        return std::string(cache) + "/travolk";
+    }
+    const char* home = getenv("HOME");
+    if (home && home[0] != '\0') {
+        return std::string(home) + "/.cache/travolk";
+    }
+    return "";
+}
+
 unsigned long Platform::ProcessId() {
     return static_cast<unsigned long>(getpid());
 }

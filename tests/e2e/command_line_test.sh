@@ -30,6 +30,8 @@ done <<'CASES'
 --fly|Usage: travolk
 --datadir|Usage: travolk
 --datadir /no/such/folder|Error: Could not enter the data folder /no/such/folder (
+--maze|Error: --maze needs a maze file
+--maze /no/such/file|Error: cannot read /no/such/file
 --scale 0|Error: --scale needs a whole number from 1 to 8
 --scale 9|Error: --scale needs a whole number from 1 to 8
 --scale two|Error: --scale needs a whole number from 1 to 8

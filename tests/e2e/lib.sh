@@ -176,5 +176,7 @@ expect_cells_as_in() {
     [ "$(wc -l <"$WORK/centres.txt")" = 868 ] || fail "read $(wc -l <"$WORK/centres.txt") cell centres"
 }
 
-# the remembered settings of the runs of one test stay in its own folder
+# the remembered settings of the runs of one test, and the files the game makes again, stay
+# in its own folder
 export XDG_CONFIG_HOME="$WORK/config"
+export XDG_CACHE_HOME="$WORK/cache"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The players' maze tool: a broken maze gets a report with line and column, a new one is
-# made for a seed, and a good one becomes a data folder that the real game plays, with the
-# pellets and the walls where the file puts them.
+# made for a seed, and a good one becomes a data folder. The game handed a broken maze says
+# why and writes nothing; asked for a new one, it says the seed and plays that seed's maze,
+# with the pellets and the walls where the file has them.
 source "$(dirname "$0")/lib.sh" "$1"
 TOOL="$BUILD/tools/travolk-maze"
 SOURCE=$(cd "$E2E_DIR/../.." && pwd)
@@ -29,12 +30,24 @@ status=0
 "$TOOL" new --seed 7 | cmp -s - made || fail "seed 7 made another maze"
 [ -z "$("$TOOL" check made)" ] || fail "the new maze has findings: $("$TOOL" check made | head -n 3)"
 "$TOOL" build made cross --datadir "$BUILD" >/dev/null || fail "build"
+
 cp "$BUILD/travolk" "$WORK/"
-start_stepped --datadir cross
+touch before
+status=0
+./travolk --datadir "$BUILD" --maze blocked 2>refused.txt >/dev/null || status=$?
+[ "$status" = 1 ] || fail "a blocked maze gave exit $status"
+[ "$(cat refused.txt)" = "blocked:24:16: error: the player's start is not free" ] || fail "refused: $(cat refused.txt)"
+written=$(find "$WORK" "$BUILD/res" -type f -newer before ! -name refused.txt)
+[ -z "$written" ] || fail "a refused maze wrote $written"
+
+start_stepped --datadir "$BUILD" --new-maze
 shot shot
 quit_game || fail "exit code $?"
-
-expect_cells_as_in shot.png cross/res/txt/map
+seed=$(sed -n '1s/^New maze \([0-9]*\): travolk --new-maze \1 plays it again$/\1/p' out.log)
+[ -n "$seed" ] || fail "the seed was not said: $(head -n 1 out.log)"
+played=$(echo cache/travolk/maze-*/res/txt/map)
+"$TOOL" new --seed "$seed" | cmp -s - "$played" || fail "seed $seed played another maze than the tool's"
+expect_cells_as_in shot.png "$played"
 
 # built again from a game folder that lacks a picture: one line naming it, and the folder,
 # with a file of the player's, exactly as it was
