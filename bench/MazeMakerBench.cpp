@@ -50,8 +50,9 @@ int main() {
 
     size_t sink = 0;
     const double make = BestMicroseconds([&](uint32_t seed) { sink += MazeMaker::Make(seed).size(); });
-    const double check = BestMicroseconds([&](uint32_t seed) { sink += MazeCheck::Check(mazes[seed]).size(); });
-    std::cout << "a maze made in " << make << " us, checked in " << check << " us (best of " << RUNS << " runs)"
-              << (sink == 0 ? "" : "\n");
+    const double check =
+        BestMicroseconds([&](uint32_t seed) { sink += MazeCheck::Check(mazes[seed]).size(); });
+    std::cout << "a maze made in " << make << " us, checked in " << check << " us (best of " << RUNS
+              << " runs)" << (sink == 0 ? "" : "\n");
     return fair == SEEDS && distinct == SEEDS ? 0 : 1;
 }

@@ -12,7 +12,8 @@
 namespace fs = std::filesystem;
 
 // what failed and why, in failure; false
-static bool Failed(const std::string& what, const fs::path& path, const std::string& reason, std::string& failure) {
+static bool Failed(const std::string& what, const fs::path& path, const std::string& reason,
+                   std::string& failure) {
     failure = "cannot " + what + " " + path.string() + " (" + reason + ")";
     return false;
 }
@@ -50,7 +51,8 @@ bool MazeFolder::Fill(const fs::path& folder, const std::string& bytes, const st
     const fs::path picture = folder / "res/gfx/map4.png";
     errno = 0;
     if (!PngWriter::Write(MazePicture::Draw(rows), picture.string())) {
-        return Failed("write", picture, errno != 0 ? std::strerror(errno) : "the picture could not be made", failure);
+        return Failed("write", picture, errno != 0 ? std::strerror(errno) : "the picture could not be made",
+                      failure);
     }
     return true;
 }

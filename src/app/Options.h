@@ -10,12 +10,12 @@
 // What the player asked for on the command line, as plain values for the game, and the
 // rules that the command line and the settings file share.
 struct Options {
-    std::string dataDir;          // the folder holding res/ to run in; empty: the working directory
-    int scale = 0;                // --scale N; 0 when not given
-    bool fullscreen = false;      // --fullscreen
-    std::optional<uint32_t> seed; // --seed N; none: the clock seeds the game
-    std::string mazeFile;         // --maze FILE; empty: the data folder's maze
-    bool newMaze = false;         // --new-maze [SEED]
+    std::string dataDir;              // the folder holding res/ to run in; empty: the working directory
+    int scale = 0;                    // --scale N; 0 when not given
+    bool fullscreen = false;          // --fullscreen
+    std::optional<uint32_t> seed;     // --seed N; none: the clock seeds the game
+    std::string mazeFile;             // --maze FILE; empty: the data folder's maze
+    bool newMaze = false;             // --new-maze [SEED]
     std::optional<uint32_t> mazeSeed; // its SEED; none: the game chooses one
     // --steady-power, --turn-assist, --gentle: the choices turned on for this run
     std::vector<bool PlaySettings::*> switchedOn;

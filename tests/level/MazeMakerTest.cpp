@@ -51,14 +51,18 @@ TEST(MazeMaker, EverySeedsMazeIsFairMirroredNarrowAndItsOwn) {
         made.insert(text);
         const Maze maze = Maze::Read(text);
         const std::vector<MazeCheck::Finding> findings = MazeCheck::Check(maze);
-        ASSERT_TRUE(findings.empty()) << "seed " << seed << ": " << MazeCheck::Line(findings[0]) << "\n" << text;
+        ASSERT_TRUE(findings.empty()) << "seed " << seed << ": " << MazeCheck::Line(findings[0]) << "\n"
+                                      << text;
         for (const std::string& row : maze.Rows()) {
             ASSERT_TRUE(std::equal(row.begin(), row.end(), row.rbegin())) << "seed " << seed << ": " << row;
         }
         Cell block;
-        ASSERT_FALSE(HasOpenBlock(maze, block)) << "seed " << seed << ": " << MazeCheck::Position(block) << "\n" << text;
+        ASSERT_FALSE(HasOpenBlock(maze, block))
+            << "seed " << seed << ": " << MazeCheck::Position(block) << "\n"
+            << text;
         ASSERT_EQ(std::count(text.begin(), text.end(), Maze::BIG_BIT), 4) << "seed " << seed;
-        ASSERT_LE(std::abs(Pellets(text) - gamePellets) * 5, gamePellets) << "seed " << seed << ": " << Pellets(text);
+        ASSERT_LE(std::abs(Pellets(text) - gamePellets) * 5, gamePellets)
+            << "seed " << seed << ": " << Pellets(text);
     }
     EXPECT_EQ(made.size(), 2000u);
 }
@@ -68,7 +72,8 @@ TEST(MazeMaker, SeedsKeepTheirMazes) {
     const struct {
         uint32_t seed;
         uint64_t hash;
-    } pinned[] = {{0, 7697053849774293601ull}, {42, 11965127176455554777ull}, {4294967295u, 3164555048857308897ull}};
+    } pinned[] = {
+        {0, 7697053849774293601ull}, {42, 11965127176455554777ull}, {4294967295u, 3164555048857308897ull}};
     for (const auto& maze : pinned) {
         const std::string text = MazeMaker::Make(maze.seed);
         EXPECT_EQ(Hash(text), maze.hash) << "seed " << maze.seed << "\n" << text;
