@@ -5,6 +5,7 @@ import { startStage, fitCanvas, toggleFullscreen, isFullscreenKey } from "./page
 import { startMazes, newGame } from "./page/mazes.js";
 import { startControls } from "./page/controls.js";
 import { startEditorDoor, editorOpen, editorKey } from "./editor/editor-door.js";
+import { startMazesDoor, mazesOpen } from "./page/mazes-door.js";
 import { keepOffline } from "./page/offline.js";
 import { watchAway } from "./page/away.js";
 import { Disclosure } from "./page/disclosure.js";
@@ -28,8 +29,8 @@ game.addEventListener("ended", () => {
 });
 playAgain.addEventListener("click", newGame);
 
-// Escape closes the bar's menu first. While the editor or the options are open the keys are
-// theirs, and never reach the game (which listens further down). Otherwise the game's keys
+// Escape closes the bar's menu first. While the editor, the options or the mazes are open
+// the keys are theirs, and never reach the game (which listens further down). Otherwise the game's keys
 // must not scroll the page, and F11 and Alt+Enter switch the game area's fullscreen.
 const barMenu = new Disclosure(document.getElementById("bar-more"), document.getElementById("bar-menu"));
 window.addEventListener("keydown", (event) => {
@@ -39,7 +40,7 @@ window.addEventListener("keydown", (event) => {
     } else if (editorOpen()) {
         event.stopPropagation();
         editorKey(event);
-    } else if (handleOptionsKey(event)) {
+    } else if (handleOptionsKey(event) || mazesOpen()) {
         event.stopPropagation();
     } else if (isFullscreenKey(event) || (game.running && (event.key.startsWith("Arrow") || event.key === " "))) {
         if (isFullscreenKey(event) && !event.repeat) {
@@ -49,7 +50,7 @@ window.addEventListener("keydown", (event) => {
     }
 }, true);
 window.addEventListener("keypress", (event) => {
-    if (editorOpen() || optionsOpen()) {
+    if (editorOpen() || optionsOpen() || mazesOpen()) {
         event.stopPropagation();
     }
 }, true);
@@ -64,6 +65,7 @@ startPauseButton();
 startControls();
 watchAway();
 startEditorDoor();
+startMazesDoor();
 
 // The game, where the browser can run it; ?seed=N seeds it as its --seed does, and
 // ?steps=held leaves its steps to a test. It loads once the page's first picture is on the

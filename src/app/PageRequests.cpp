@@ -10,6 +10,7 @@
 #include "core/KeyMap.h"
 #include "core/KeyNames.h"
 #include "level/BlankMaze.h"
+#include "level/MazeMaker.h"
 #include "platform/WebPage.h"
 
 #include <emscripten.h>
@@ -45,6 +46,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_read_maze(const char* path) 
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_blank_maze() {
     return Answer(BlankMaze::Text());
+}
+
+// the maze maker's maze for a seed, as the desktop's travolk-maze new --seed writes it
+extern "C" EMSCRIPTEN_KEEPALIVE const char* travolk_new_maze(uint32_t seed) {
+    return Answer(MazeMaker::Make(seed));
 }
 
 // the maze's rules (see PageAnswers::Rules)

@@ -1,11 +1,11 @@
 #include "level/MazeMaker.h"
 
+#include "core/Files.h"
 #include "level/BlankMaze.h"
 #include "level/Maze.h"
 #include "level/Places.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 namespace {
@@ -30,8 +30,7 @@ std::string MazeMaker::Make(uint32_t seed) {
 
 // The blank maze's border and pen, walls everywhere else to carve the corridors from.
 MazeMaker::MazeMaker(uint32_t seed) : _state(seed) {
-    std::istringstream blank(BlankMaze::Text());
-    for (std::string row; std::getline(blank, row);) {
+    for (std::string row : Files::Lines(BlankMaze::Text())) {
         _blank.push_back(row);
         for (char& cell : row) {
             cell = Usable(cell) ? Maze::WALL : cell;

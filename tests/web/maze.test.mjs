@@ -1,12 +1,13 @@
 // Mazes handed to the page: a file checked by the maze tool's rules and played as the
-// desktop plays it, the link that shares it, and every kind of bad input.
+// desktop plays it, the link that shares it, every kind of bad input, and the Mazes list.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { sharedBrowser, openGame, logLines, loads, step, endGame, framesDiffer, desktopReference, gameAddress,
-    waitForLine, until, SOURCE, CONTRACT } from "./lib.mjs";
+    waitForLine, until, SOURCE, CONTRACT, PHONE } from "./lib.mjs";
 
 const work = mkdtempSync(join(tmpdir(), "travolk-web-maze-"));
 const good = join(SOURCE, "mazes", "long-hall");
@@ -52,6 +53,50 @@ test("a playable maze file plays at once as the desktop plays it, and its link s
     await shared.page.waitForSelector("#play-again", { hidden: true });
     assert.deepEqual([...errors, ...shared.errors], []);
     await shared.page.close();
+    await page.close();
+});
+
+const TOOL = join(process.env.TRAVOLK_DESKTOP, "tools", "travolk-maze");
+const currentMaze = (page) => page.evaluate((request) => Module.ccall(request, "string", [], []),
+    CONTRACT.REQUESTS.currentMaze);
+const report = (page) => page.$eval("#maze-report", (said) => said.textContent);
+
+async function openList(page) {
+    await page.tap("#bar-more");
+    await page.tap("#mazes-open");
+    await page.waitForSelector("#mazes[open]");
+}
+
+test("the Mazes list on a phone: named buttons a finger can take; a pick plays, and so does its link; a new maze is the desktop's", async () => {
+    const mine = file("mine.txt", execFileSync(TOOL, ["new", "--seed", "5"]));
+    const { page, errors } = await openGame(session, { width: 390, height: 844, screen: PHONE });
+    assert.equal(await load(page, mine), "mine.txt: playing it");
+    await openList(page);
+    const listed = await page.$$eval("#maze-list button", (buttons) => buttons.map((button) => {
+        const box = button.getBoundingClientRect();
+        return [button.textContent, box.width >= 44 && box.height >= 44 && box.left >= 0 && box.right <= innerWidth];
+    }));
+    assert.deepEqual(listed, [["The game's own maze", true], ["crossroads", true], ["long-hall", true], ["mine.txt", true]]);
+    await page.tap("#maze-list li:nth-child(2) button");
+    await until(page, () => document.getElementById("maze-report").textContent === "crossroads: playing it");
+    const crossroads = readFileSync(join(SOURCE, "mazes", "crossroads"), "latin1");
+    assert.equal(await currentMaze(page), crossroads);
+    const link = await page.$eval("#share-link", (anchor) => anchor.href);
+    const shared = await openGame(session, { path: link.slice(session.base.length) });
+    assert.equal(await currentMaze(shared.page), crossroads);
+    await shared.page.close();
+
+    // the same seed, the same maze as the desktop's tool, past the numbers a signed one holds
+    for (const seed of [42, 4294967295]) {
+        assert.equal(await page.evaluate(({ request, seed }) => Module.ccall(request, "string", ["number"], [seed]),
+            { request: CONTRACT.REQUESTS.newMaze, seed }), execFileSync(TOOL, ["new", "--seed", String(seed)], { encoding: "latin1" }));
+    }
+    await openList(page);
+    await page.tap("#mazes-new");
+    await until(page, () => /^New maze \d+: playing it$/.test(document.getElementById("maze-report").textContent));
+    const seed = /\d+/.exec(await report(page))[0];
+    assert.equal(await currentMaze(page), execFileSync(TOOL, ["new", "--seed", seed], { encoding: "latin1" }));
+    assert.deepEqual([...errors, ...shared.errors], []);
     await page.close();
 });
 

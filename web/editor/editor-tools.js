@@ -28,7 +28,8 @@ export class EditorTools {
             element("mirror").setAttribute("aria-pressed", String(this.mirror));
         });
         for (const [id, action] of [["undo", actions.undo], ["redo", actions.redo], ["editor-new", actions.fresh],
-                                    ["editor-from-game", actions.fromGame], ["editor-save", actions.save],
+                                    ["editor-generate", actions.generate], ["editor-from-game", actions.fromGame],
+                                    ["editor-save", actions.save],
                                     ["editor-play", actions.play], ["editor-close", actions.close]]) {
             element(id).addEventListener("click", action);
         }

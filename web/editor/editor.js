@@ -6,7 +6,7 @@
 // the sharing between tabs have classes of their own.
 import { MazeDraft } from "./maze-draft.js";
 import { holdGame } from "../game/game.js";
-import { blankMaze, currentMaze, mazeRules } from "../game/game-mazes.js";
+import { blankMaze, currentMaze, newMaze, randomSeed, mazeRules } from "../game/game-mazes.js";
 import { playText, readMazesInto } from "../page/mazes.js";
 import { EditorTools } from "./editor-tools.js";
 import { EditorSurface, touchScreen } from "./editor-surface.js";
@@ -33,6 +33,7 @@ class MazeEditor {
             redo: () => this.step(false),
             fresh: () => this.replace(blankMaze(), () => t("A new maze: the border, the pen and pellets.")),
             fromGame: () => this.replace(currentMaze(), () => t("The maze being played.")),
+            generate: () => this.replace(newMaze(randomSeed()), () => t("A new maze, made by the game.")),
             save: () => this.save(),
             play: () => this.playDraft(),
             close: () => this.close(),

@@ -1,7 +1,7 @@
-// What the game says of mazes: the one being played, the blank one, a file read as it reads
-// one, a maze offered to play, checked, its rules and its picture.
+// What the game says of mazes: the one being played, the blank one, a new one, a file read
+// as it reads one, a maze offered to play, checked, its rules and its picture.
 import { REQUESTS } from "../contract.js";
-import { callGame, askGame, writeGameFile, gameBytes } from "./game.js";
+import { request, callGame, askGame, writeGameFile, gameBytes } from "./game.js";
 
 // where a maze handed over is written for the game to read
 const OFFERED_MAZE = "/tmp/offered-maze";
@@ -14,6 +14,14 @@ export function currentMaze() {
 // the maze a new one starts from, as text
 export function blankMaze() {
     return callGame(REQUESTS.blankMaze);
+}
+
+// a seed for a new maze, of the browser's
+export const randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
+
+// the game's new maze for a seed (0 to 4294967295), as text
+export function newMaze(seed) {
+    return request(REQUESTS.newMaze, "string", ["number"], [seed]);
 }
 
 // A maze file's bytes read as the game reads a maze, as text.

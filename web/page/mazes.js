@@ -1,11 +1,13 @@
-// Mazes for the game: from a file chosen or dropped, from the page's link, or from the
-// editor. Each is offered to the game, which plays it when it is playable; the report says
-// what came of it, and the page's address becomes the share link of the maze handed over.
+// Mazes for the game: from a file chosen or dropped, from the page's link, from the editor or
+// the Mazes list. Each is offered to the game, which plays it when it is playable; the
+// report says what came of it, and the page's address becomes the share link of the maze
+// handed over. A file played is kept for the list.
 import { game, startGame } from "../game/game.js";
 import { readMaze, offerMaze, mazeRules, currentMaze } from "../game/game-mazes.js";
 import { encodeMaze, decodeMaze } from "./maze-link.js";
 import { t, keepSaying } from "./language.js";
 import { sayFinding } from "./sayings.js";
+import { keepPlayedMaze } from "./maze-store.js";
 
 const MAX_MAZE_BYTES = 64 * 1024;
 
@@ -63,7 +65,8 @@ function playMaze(bytes, named, otherwise = () => t("the game goes on unchanged"
     return answer.taken;
 }
 
-// a maze's text from the editor, played as a file of its own
+// a maze's text, played as a file of its own: the editor's, or one the list names
+export const playNamed = (text, name) => playMaze(new TextEncoder().encode(text), () => name);
 export const playText = (text) => playMaze(new TextEncoder().encode(text), () => t("your maze"));
 
 // While reader is set (the editor open), a file's maze is read into it as the game reads
@@ -79,8 +82,8 @@ function takeFile(bytes, name) {
         sayOnReport(() => t("%s: waiting for the game to load", name));
     } else if (readInto) {
         readInto(readMaze(bytes), name);
-    } else {
-        playMaze(bytes, () => name);
+    } else if (playMaze(bytes, () => name)) {
+        keepPlayedMaze(name, handed);
     }
 }
 
