@@ -16,8 +16,8 @@ static const uint32_t SEEDS = 10000;
 static const int RUNS = 5;
 
 static int Pellets(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), Maze::BIT) +
-                            std::count(text.begin(), text.end(), Maze::BIG_BIT));
+    return static_cast<int>(std::count(text.begin(), text.end(), char{Maze::BIT}) +
+                            std::count(text.begin(), text.end(), char{Maze::BIG_BIT}));
 }
 
 // the best of RUNS runs of work over every seed, in microseconds a seed

@@ -239,7 +239,7 @@ void MazeMaker::AddLoops() {
 int MazeMaker::Pellets() const {
     int count = 0;
     for (const std::string& row : _rows) {
-        count += static_cast<int>(std::count(row.begin(), row.end(), Maze::BIT));
+        count += static_cast<int>(std::count(row.begin(), row.end(), char{Maze::BIT}));
     }
     return count;
 }

@@ -14,8 +14,8 @@
 namespace {
 
 int Pellets(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), Maze::BIT) +
-                            std::count(text.begin(), text.end(), Maze::BIG_BIT));
+    return static_cast<int>(std::count(text.begin(), text.end(), char{Maze::BIT}) +
+                            std::count(text.begin(), text.end(), char{Maze::BIG_BIT}));
 }
 
 // an open 2 x 2 block's top left cell, if the maze has one
@@ -60,7 +60,7 @@ TEST(MazeMaker, EverySeedsMazeIsFairMirroredNarrowAndItsOwn) {
         ASSERT_FALSE(HasOpenBlock(maze, block))
             << "seed " << seed << ": " << MazeCheck::Position(block) << "\n"
             << text;
-        ASSERT_EQ(std::count(text.begin(), text.end(), Maze::BIG_BIT), 4) << "seed " << seed;
+        ASSERT_EQ(std::count(text.begin(), text.end(), char{Maze::BIG_BIT}), 4) << "seed " << seed;
         ASSERT_LE(std::abs(Pellets(text) - gamePellets) * 5, gamePellets)
             << "seed " << seed << ": " << Pellets(text);
     }
