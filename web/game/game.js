@@ -9,7 +9,8 @@
 // first step comes at the next animation frame), "shown" (that frame has had its turn on the
 // screen: for work that may wait until then), "ended" (Escape), "failed" (detail: the
 // error; { error }: the game's error, a saying, { code, values }; or { missing, error }: a
-// feature the browser lacks, and the game's error that says so; only a new page plays again), "line" (detail: a line the game wrote), "play" (play
+// feature the browser lacks, and the game's error that says so; only a new page plays
+// again), "line" (detail: a line the game wrote), "play" (play
 // paused or went on, or the page held or let go of the game: see playing), "graphics" (the
 // browser took the game's WebGL context away, or gave it back: see graphics), "keys" (the
 // keys in force changed: see keys).
