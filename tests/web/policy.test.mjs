@@ -61,16 +61,16 @@ test("a script put into the page does not run, nor code or addresses it makes", 
     await page.close();
 });
 
-test("csp_evaluator finds no severe weakness in the policy, nor in the README's header", () => {
+test("csp_evaluator finds no severe weakness in the policy, nor in the header the site's document gives", () => {
     assert.ok(policy, "the page carries no policy");
-    const readme = readFileSync(join(import.meta.dirname, "../../README.md"), "utf8");
+    const hosting = readFileSync(join(import.meta.dirname, "../../docs/SITE.md"), "utf8");
     // the page's style, named by its hash in the page, is any inline style in the header;
-    // its script's hash, which a build's bundler may write differently, the README names
+    // its script's hash, which a build's bundler may write differently, the document names
     // by where to take it
     const scriptHash = policy.match(/script-src [^;]*('sha256-[^']+')/)[1];
     const header = `Content-Security-Policy: ${policy.replace(/style-src 'sha256-[^']+'/, "style-src 'unsafe-inline'")}; frame-ancestors 'none'`;
     const given = header.replace(scriptHash, "'sha256-PAGE-SCRIPT-HASH'");
-    assert.ok(readme.includes(given), `the README does not give the page's policy as\n${given}`);
+    assert.ok(hosting.includes(given), `docs/SITE.md does not give the page's policy as\n${given}`);
     const severe = [Severity.HIGH, Severity.SYNTAX, Severity.HIGH_MAYBE];
     for (const tried of [policy, header.slice(header.indexOf(" ") + 1)]) {
         const findings = new CspEvaluator(new CspParser(tried).csp).evaluate();
