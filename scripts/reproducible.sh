@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# scripts/reproducible.sh: builds the Windows zip and the browser site a second time, from a
-# copy of the sources in another folder, in another time zone, locale and umask, and checks
-# that both come out byte for byte as their first builds did and that no build folder's
-# name is in them. diffoscope shows what differs. Run after scripts/windows.sh and
+# scripts/reproducible.sh: builds the Windows zip and installer and the browser site a
+# second time, from a copy of the sources in another folder, in another time zone, locale
+# and umask, and checks that each comes out byte for byte as its first build did and that no
+# build folder's name is in them. diffoscope shows what differs. Run after scripts/windows.sh and
 # scripts/web.sh.
 # Usage: scripts/reproducible.sh                    the libraries of the first builds copied
 #        scripts/reproducible.sh --with-libraries   the libraries built again too, as a
@@ -57,6 +57,9 @@ same() {
 
 status=0
 same "$TRAVOLK_ROOT/$ZIP" "$second/$ZIP" && echo "The zip: the same bytes" || { echo "FAIL: the zip differs"; status=1; }
+INSTALLER=$(cd "$TRAVOLK_ROOT" && echo build-windows/travolk-*-setup.exe)
+same "$TRAVOLK_ROOT/$INSTALLER" "$second/$INSTALLER" && echo "The installer: the same bytes" ||
+    { echo "FAIL: the installer differs"; status=1; }
 same "$TRAVOLK_ROOT/$SITE" "$second/$SITE" && echo "The site: the same bytes, $(find "$TRAVOLK_ROOT/$SITE" -type f | wc -l) files" ||
     { echo "FAIL: the site differs"; status=1; }
 # where each build was made, in what it made

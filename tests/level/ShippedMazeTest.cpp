@@ -87,7 +87,8 @@ TEST_F(ShippedMaze, LoadsCompletelyWithTheLoadersUsualEnd) {
 }
 
 // The committed pictures are what the asset tool makes from their sources, so the maze
-// picture always shows the walls of the maze file, and the browser's icons the player.
+// picture always shows the walls of the maze file, and the browser's and Windows' icons
+// the player.
 TEST(ShippedPictures, MatchTheirSources) {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "travolk-assets-check";
     std::filesystem::create_directories(out);
@@ -98,6 +99,11 @@ TEST(ShippedPictures, MatchTheirSources) {
         const std::string icon = (out / ("travolk-" + std::string(size) + ".png")).string();
         ASSERT_EQ(std::system((tool + "--icon " + TRAVOLK_SOURCE_DIR + " " + size + " " + icon).c_str()), 0);
     }
+    // the Windows icon file, byte for byte (its bitmaps are not compressed)
+    const std::string windowsIcon = (out / "travolk.ico").string();
+    ASSERT_EQ(std::system((tool + "--windows-icon " + TRAVOLK_SOURCE_DIR + " " + windowsIcon).c_str()), 0);
+    EXPECT_EQ(Files::Read(windowsIcon).bytes,
+              Files::Read(std::string(TRAVOLK_SOURCE_DIR) + "/packaging/windows/travolk.ico").bytes);
     const std::string web = "/web/icons/";
     for (std::string name :
          {"bit.png", "zop.png", "unicorn.png", "map4.png", "travolk-192.png", "travolk-512.png"}) {

@@ -2,8 +2,11 @@
 // tools/art/*.txt and res/txt/map, into OUTPUT_DIR (res/gfx of the repository when
 // committing new pictures).
 // travolk_assets --icon SOURCE_DIR SIZE OUTPUT_FILE: makes the desktop icon of that size.
+// travolk_assets --windows-icon SOURCE_DIR OUTPUT_FILE: makes the Windows icon file
+// (packaging/windows/travolk.ico when committing a new one).
 #include "Icon.h"
 #include "PixelArt.h"
+#include "WindowsIcon.h"
 #include "core/Files.h"
 #include "level/Maze.h"
 #include "level/MazePicture.h"
@@ -39,6 +42,19 @@ static int MakeIcon(const std::string& source, const std::string& size, const st
     return PngWriter::Write(Icon::Draw(player, pixels), output) ? 0 : 1;
 }
 
+// the icon at the sizes Windows shows it: menus, the taskbar, lists and large views
+static int MakeWindowsIcon(const std::string& source, const std::string& output) {
+    Image player;
+    if (!ReadSprite(source, "zop", player)) {
+        return 1;
+    }
+    std::vector<Image> pictures;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        pictures.push_back(Icon::Draw(player, size));
+    }
+    return Files::Write(output, WindowsIcon::Encode(pictures)) ? 0 : 1;
+}
+
 static bool MakeMaze(const std::string& source, const std::string& output) {
     const Files::Content file = Files::Read(source + "/res/txt/map");
     const Maze maze = Maze::Read(file.bytes, file.whole);
@@ -54,9 +70,13 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::string(argv[1]) == "--icon") {
         return MakeIcon(argv[2], argv[3], argv[4]);
     }
+    if (argc == 4 && std::string(argv[1]) == "--windows-icon") {
+        return MakeWindowsIcon(argv[2], argv[3]);
+    }
     if (argc != 3) {
         std::cerr << "usage: travolk_assets SOURCE_DIR OUTPUT_DIR\n"
-                     "       travolk_assets --icon SOURCE_DIR SIZE OUTPUT_FILE"
+                     "       travolk_assets --icon SOURCE_DIR SIZE OUTPUT_FILE\n"
+                     "       travolk_assets --windows-icon SOURCE_DIR OUTPUT_FILE"
                   << std::endl;
         return 2;
     }
