@@ -65,5 +65,5 @@ same "$TRAVOLK_ROOT/$SITE" "$second/$SITE" && echo "The site: the same bytes, $(
 # where each build was made, in what it made
 unzip -q "$second/$ZIP" -d "$again/zip"
 travolk_names_no_folder "$TRAVOLK_ROOT" "$second" -- "$again/zip" "$second/$SITE" || status=1
-[ "$status" = 0 ] && echo "PASS: the zip and the site are reproducible, and name no build folder"
+[ "$status" = 0 ] && echo "PASS: the zip, the installer and the site are reproducible, and name no build folder"
 exit "$status"
