@@ -54,29 +54,28 @@ void Platform::PrepareProcess() {
     }
 }
 
-// $XDG_CONFIG_HOME/travolk/settings, or ~/.config/travolk/settings when it is unset
-std::string Platform::SettingsPath() {
-    const char* config = getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') {
-        return std::string(config) + "/travolk/settings";
+// The game's folder under a base folder of the XDG spec: $VARIABLE/travolk, or
+// ~/FALLBACK/travolk when the variable is unset; empty without either.
+static std::string XdgFolder(const char* variable, const char* fallback) {
+    const char* base = getenv(variable);
+    if (base && base[0] == '/') {
+        return std::string(base) + "/travolk";
     }
     const char* home = getenv("HOME");
     if (home && home[0] != '\0') {
-        return std::string(home) + "/.config/travolk/settings";
+        return std::string(home) + "/" + fallback + "/travolk";
     }
     return "";
 }
 
+// $XDG_CONFIG_HOME/travolk/settings, or ~/.config/travolk/settings when it is unset
+std::string Platform::SettingsPath() {
+    const std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    return folder.empty() ? "" : folder + "/settings";
+}
+
 std::string Platform::CacheFolder() {
-    const char* cache = getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/') {
-        return std::string(cache) + "/travolk";
-    }
-    const char* home = getenv("HOME");
-    if (home && home[0] != '\0') {
-        return std::string(home) + "/.cache/travolk";
-    }
-    return "";
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 unsigned long Platform::ProcessId() {
