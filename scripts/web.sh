@@ -27,9 +27,10 @@ esac
 
 # the compiler and what builds Debian's sources; fonttools for the font's subset; Node.js for
 # the tests and the server, and the certificates npm checks the registry's by; the browsers;
-# the desktop game's build (the release preset), whose log and frame the browser's must match
+# the desktop game's build (the release preset), whose log and frame the browser's must match;
+# the browsers' tests read the page in Japanese and Chinese with a font that has their glyphs
 TRAVOLK_WEB_PACKAGES=(emscripten node-acorn nodejs esbuild ca-certificates dpkg-dev make cmake chromium fonts-liberation fonttools gettext)
-TRAVOLK_TEST_BROWSERS=(firefox-esr webkit2gtk-driver)
+TRAVOLK_TEST_BROWSERS=(firefox-esr webkit2gtk-driver fonts-droid-fallback)
 # Debian's npm, unless the machine has an npm of its own
 command -v npm >/dev/null || TRAVOLK_WEB_PACKAGES+=(npm)
 if [ -n "$serve_port$build_only" ]; then

@@ -7,6 +7,8 @@ import { textKey } from "./text-key.js";
 
 const CHOICE_KEY = "travolk-language";
 const ENGLISH = "en";
+// the languages written right to left, by their first subtag: the page mirrors for them
+const RIGHT_TO_LEFT = ["ar", "fa", "he", "ur"];
 // the languages with a catalog, as the build lists them on the page ("de es fr pt-BR")
 export const siteLanguages = () => document.documentElement.dataset.languages.split(" ").filter(Boolean);
 // the attributes of the page's elements that a visitor reads or hears
@@ -104,9 +106,10 @@ function translateAttributes(element) {
     }
 }
 
-// the page's own texts in the current language, and its lang
+// the page's own texts in the current language, and its lang and direction
 function translatePage() {
     document.documentElement.lang = current;
+    document.documentElement.dir = RIGHT_TO_LEFT.includes(current.split("-")[0]) ? "rtl" : "ltr";
     const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, (node) =>
         /\p{L}/u.test(node.nodeValue) && !node.parentElement.closest("script, style, pre")
             ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT);
