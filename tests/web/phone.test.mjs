@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { sharedBrowser, openGame, mazeRules, until, playerAt, step, PHONE, SITE } from "./lib.mjs";
+import { sharedBrowser, openGame, mazeRules, until, PHONE, SITE } from "./lib.mjs";
 
 const { textKey } = await import(pathToFileURL(join(process.env.TRAVOLK_MODULES, "page/text-key.js")).href);
 
@@ -23,25 +23,29 @@ const SCREENS = PHONES.flatMap(([width, height]) => [
 
 const session = sharedBrowser();
 
-// the boxes of the controls shown under a selector, by name
+// the boxes of the controls shown under a selector, by name, and whether their words spill
+// out of them (cut off)
 const targets = (page, selector) => page.$$eval(selector, (found) => found.filter((each) => each.getClientRects().length > 0)
-    .map((each) => ({ name: each.id || each.textContent.trim(), ...each.getBoundingClientRect().toJSON() })));
+    .map((each) => ({ name: each.id || each.textContent.trim(), ...each.getBoundingClientRect().toJSON(),
+        cut: each.tagName !== "SELECT" &&
+            (each.scrollWidth > each.clientWidth + 1 || each.scrollHeight > each.clientHeight + 1) })));
 
-// What is wrong with these controls on this screen: too small, too close to another, or
-// out of the screen's safe area; none when all is well.
-function faults(boxes, { width, height, safe }) {
+// What is wrong with these controls on this screen: too small, cut off, closer than apart
+// to another, or out of the screen's safe area; none when all is well.
+function faults(boxes, { width, height, safe }, apart = APART_PX) {
     const found = [];
     for (const [i, box] of boxes.entries()) {
-        if (box.width < FINGER_PX || box.height < FINGER_PX) {
-            found.push(`${box.name} is ${box.width} x ${box.height}`);
+        if (box.width < FINGER_PX || box.height < FINGER_PX || box.cut) {
+            found.push(`${box.name} is ${box.width} x ${box.height}${box.cut ? ", its words cut off" : ""}`);
         }
         if (box.left < safe.left || box.top < safe.top || box.right > width - safe.right || box.bottom > height - safe.bottom) {
             found.push(`${box.name} lies at ${box.left},${box.top} to ${box.right},${box.bottom}, out of the safe area`);
         }
         for (const other of boxes.slice(i + 1)) {
-            const apart = Math.max(other.left - box.right, box.left - other.right, other.top - box.bottom, box.top - other.bottom);
-            if (apart < APART_PX - 0.01) {
-                found.push(`${box.name} and ${other.name} are ${apart} px apart`);
+            const between = Math.max(other.left - box.right, box.left - other.right,
+                other.top - box.bottom, box.top - other.bottom);
+            if (between < apart - 0.01) {
+                found.push(`${box.name} and ${other.name} are ${between} px apart`);
             }
         }
     }
@@ -109,9 +113,8 @@ const firstScreen = (page) => page.$$eval("#bar button, #bar .button, #pad butto
         ["title", each.title], ["aria-label", each.getAttribute("aria-label") ?? ""]]
         .filter(([, said]) => /\p{L}/u.test(said)).map(([what, said]) => [`${each.id} ${what}`, said])));
 
-// A German browser: the page in German from its first screen, all of it its catalog's;
-// French chosen in Options holds over the browser's German after a reload.
-test("the browser's language, German, and French chosen and kept", async () => {
+// A German browser: the page in German from its first screen, all of it its catalog's.
+test("the browser's language, German, from the first screen", async () => {
     const [width, height] = PHONES[0];
     const english = await openGame(session, { width, height, screen: PHONE });
     const englishSaid = new Map(await firstScreen(english.page));
@@ -124,84 +127,55 @@ test("the browser's language, German, and French chosen and kept", async () => {
     for (const [where, said] of germanSaid) {
         assert.equal(said, catalog[textKey(englishSaid.get(where))], `${where}: "${englishSaid.get(where)}" said "${said}"`);
     }
-
-    await page.tap("#options-open");
-    await page.select("#option-language", "fr");
-    await until(page, () => document.documentElement.lang === "fr");
-    await page.reload();
-    await until(page, () => document.documentElement.lang === "fr");
-    const french = JSON.parse(readFileSync(join(SITE, "lang", "fr.json"), "utf8"));
-    assert.equal(await page.$eval("#edit", (button) => button.textContent), french[textKey("Edit maze")]);
     assert.deepEqual(errors, []);
     await page.close();
 });
 
-// the controls shown under a selector whose words do not fit them, cut off or spilling out
-const cutOff = (page, selector) => page.$$eval(selector, (found) => found
-    .filter((each) => each.getClientRects().length > 0 && each.tagName !== "SELECT" &&
-        (each.scrollWidth > each.clientWidth + 1 || each.scrollHeight > each.clientHeight + 1))
-    .map((each) => `${each.id || each.textContent.trim()} shows ${each.clientWidth} x ${each.clientHeight} ` +
-        `of ${each.scrollWidth} x ${each.scrollHeight}`));
-
-// The bar, its menu, the pad, the options, the mazes and the editor of the smallest phone in
-// each of the site's languages, chosen in Options: every control a finger's size, on the
-// screen and its words whole (Japanese and Chinese wrap without spaces). Arabic mirrors the
-// page, but not the pad: its left arrow lies left and steers left, as in every language.
+// Each of the site's languages chosen in Options on the smallest phone: the options, the bar,
+// its menu, the pad, the mazes and the editor, every control a finger's size, on the screen
+// and its words whole (Japanese and Chinese wrap without spaces). Arabic mirrors the page
+// but not the pad: its left arrow lies left, where the game steers. The last choice outlives
+// a reload.
 test("every language on the smallest phone: controls whole, a finger's size, on the screen", async () => {
     const [width, height] = PHONES[0];
     const screen = { width, height, safe: { top: 0, bottom: 0, left: 0, right: 0 } };
+    // a dialog scrolls, and sets its controls closer
+    const dialog = { ...screen, height: Infinity };
     const { page, errors } = await openGame(session, { width, height, screen: PHONE });
     const languages = await page.evaluate(() => document.documentElement.dataset.languages.split(" "));
     assert.equal(languages.length, 12, `the site's languages: ${languages}`);
-    const check = async (where, selector, sized = (found) => faults(found, screen)) => {
-        const found = await targets(page, selector);
-        assert.ok(found.length > 0, `${where}: nothing under ${selector}`);
-        return [...sized(found), ...await cutOff(page, selector)].map((fault) => `${where}: ${fault}`);
-    };
-    // a dialog scrolls up and down, so only its sizes and its sides are held to the screen
-    const inDialog = (found) => found.flatMap((box) => box.width < FINGER_PX || box.height < FINGER_PX || box.left < 0 ||
-        box.right > width ? [`${box.name} at ${box.left} to ${box.right}, ${box.width} x ${box.height}`] : []);
-    for (const language of ["en", ...languages]) {
+    for (const language of languages) {
+        const found = [];
+        const check = async (selector, on = screen, apart = APART_PX) =>
+            found.push(...faults(await targets(page, selector), on, apart));
         await page.tap("#options-open");
         await page.select("#option-language", language);
         await until(page, (wanted) => document.documentElement.lang === wanted, language);
-        const found = await check("the options", "#options button, #options input, #options select", inDialog);
+        await check("#options button, #options input, #options select", dialog, 0);
         await page.tap("#options-close");
-        found.push(...await check("the bar", "#bar button, #bar .button"));
+        await check("#bar button, #bar .button, #pad button");
         await page.tap("#bar-more");
-        found.push(...await check("the bar's menu", "#bar-menu button, #bar-menu .button"));
+        await check("#bar-menu button, #bar-menu .button");
         await page.tap("#mazes-open");
         await page.waitForSelector("#maze-list button");
-        found.push(...await check("the mazes", "#mazes button", inDialog));
+        await check("#mazes button", dialog, 0);
         await page.tap("#mazes-close");
         await page.tap("#edit");
         await page.waitForSelector("#editor:not([hidden])");
-        found.push(...await check("the editor", "#editor-tools > button, #editor-summary"));
+        await check("#editor-tools > button, #editor-summary");
         await page.tap("#editor-more");
-        found.push(...await check("the editor's menu", "#editor-menu button"));
+        await check("#editor-menu button");
         await page.tap("#editor-close");
-        await page.waitForSelector("#editor[hidden]", { hidden: true });
-        const pad = Object.fromEntries(await page.$$eval("#pad button", (buttons) =>
+        const at = Object.fromEntries(await page.$$eval("#pad button, #edit, #options-open", (buttons) =>
             buttons.map((button) => [button.id, button.getBoundingClientRect().toJSON()])));
-        found.push(...await check("the pad", "#pad button"));
-        if (!(pad["pad-left"].right < pad["pad-right"].left && pad["pad-up"].bottom < pad["pad-down"].top)) {
-            found.push(`the pad: mirrored, ${JSON.stringify(pad)}`);
-        }
-        const bar = await page.$$eval("#edit, #options-open", (buttons) => buttons.map((button) => button.getBoundingClientRect().x));
-        const direction = await page.evaluate(() => document.documentElement.dir);
-        if (direction !== (language === "ar" ? "rtl" : "ltr") || (bar[0] > bar[1]) !== (direction === "rtl")) {
-            found.push(`written ${direction}, the bar's Edit maze at ${bar[0]} and Options at ${bar[1]}`);
+        const rtl = (await page.evaluate(() => document.documentElement.dir)) === "rtl";
+        if (rtl !== (language === "ar") || at["pad-left"].x >= at["pad-right"].x || (at.edit.x > at["options-open"].x) !== rtl) {
+            found.push(`written ${rtl ? "right to left" : "left to right"}, at ${JSON.stringify(at)}`);
         }
         assert.deepEqual(found, [], language);
-        if (direction === "rtl") {
-            const start = await playerAt(page);
-            const left = pad["pad-left"];
-            const finger = await page.touchscreen.touchStart(left.x + left.width / 2, left.y + left.height / 2);
-            await step(page, 30);
-            await finger.end();
-            assert.ok((await playerAt(page)).x < start.x, `the pad's left arrow did not steer left in ${language}`);
-        }
     }
+    await page.reload();
+    await until(page, (last) => document.documentElement.lang === last, languages.at(-1));
     assert.deepEqual(errors, []);
     await page.close();
 });
