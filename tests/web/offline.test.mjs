@@ -1,5 +1,6 @@
 // The installable app: Chromium finds it installable, it plays offline once visited (the
-// game and a shared maze link), and a new build takes over only when the player takes it.
+// game and a shared maze link, in the visitor's language), and a new build takes over only
+// when the player takes it.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -10,11 +11,14 @@ import { startBrowser, openGame, waitForLine, until, SITE, CONTRACT } from "./li
 // once the worker has kept the site and controls the page
 const kept = (page) => until(page, () => navigator.serviceWorker.controller !== null, undefined, 30000);
 
-test("installable, and the game and a shared maze play with the server gone", async (t) => {
+test("installable, and the game and a shared maze play with the server gone, in German", async (t) => {
     const session = await startBrowser();
     t.after(() => session.close());
-    const { page, errors } = await openGame(session);
+    const { page, errors } = await openGame(session, { languages: "de-DE,de" });
     await kept(page);
+    // the worker keeps the visitor's catalog, and fetches no other language's
+    await until(page, () => caches.match("lang/de.json").then(Boolean));
+    assert.deepEqual([...new Set(session.server.sent.filter((path) => path.startsWith("/lang/")))], ["/lang/de.json"]);
     // the worker took the game's files from the browser's HTTP cache: each came once
     for (const file of Object.values(CONTRACT.FILES)) {
         assert.deepEqual(session.server.sent.filter((path) => path === "/" + file), ["/" + file]);
@@ -29,6 +33,7 @@ test("installable, and the game and a shared maze play with the server gone", as
     const started = Date.now();
     await page.reload();
     await waitForLine(page, "Game initialization successful");
+    await until(page, () => document.documentElement.lang === "de");
     console.log(`first frame offline ${Date.now() - started} ms after the page was asked for`);
     const shared = await openGame(session, { path: link.slice(session.base.length) });
     assert.equal(await shared.page.$eval("#maze-report", (report) => report.textContent), "linked maze: playing it");

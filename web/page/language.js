@@ -121,12 +121,14 @@ function translatePage() {
     }
 }
 
+const catalogFile = (language) => `lang/${language}.json`;
+
 async function fetchCatalog(language) {
     if (language === ENGLISH) {
         return new Map();
     }
     try {
-        const response = await fetch(`lang/${language}.json`);
+        const response = await fetch(catalogFile(language));
         return response.ok ? new Map(Object.entries(await response.json())) : new Map();
     } catch (error) {
         return new Map();
@@ -176,6 +178,14 @@ export function chooseLanguage(language) {
         // held until the page closes
     }
     return speak(language);
+}
+
+// Asks again for the catalog in use, for the offline worker that has just taken the page
+// (the first ask, before it, went past it).
+export function askCatalogAgain() {
+    if (current !== ENGLISH) {
+        fetch(catalogFile(current)).catch(() => {});
+    }
 }
 
 // An English page stays as it is written, and fetches nothing.

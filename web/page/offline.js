@@ -1,5 +1,6 @@
 import { scriptURL } from "../script-urls.js";
 import { game } from "../game/game.js";
+import { askCatalogAgain } from "./language.js";
 
 // how often a page left open asks whether a new build is out
 const UPDATE_CHECK_MS = 60 * 60 * 1000;
@@ -48,8 +49,12 @@ export function keepOffline() {
     let controlled = navigator.serviceWorker.controller !== null;
     let reloading = false;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
-        if (!controlled || reloading) {
+        if (!controlled) {
             controlled = true;
+            askCatalogAgain();
+            return;
+        }
+        if (reloading) {
             return;
         }
         if (taken || !game.running) {
