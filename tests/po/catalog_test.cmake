@@ -22,8 +22,9 @@ foreach(key Name GenericName Comment Keywords)
     endif()
 endforeach()
 file(READ ${METAINFO} metainfo)
-# (pt_BR, or pt-BR as newer gettext writes it)
-string(REPLACE "_" "[_-]" language_tag "${LANGUAGE}")
+# (pt_BR; or pt-BR as newer gettext writes it, with a script where the language has two:
+# zh-Hans-CN)
+string(REPLACE "_" "([_-][A-Z][a-z][a-z][a-z])?[_-]" language_tag "${LANGUAGE}")
 string(REGEX MATCHALL "xml:lang=\"${language_tag}\"" translated "${metainfo}")
 list(LENGTH translated count)
 # the summary and the description's three paragraphs
