@@ -7,8 +7,8 @@ import { textKey } from "./text-key.js";
 
 const CHOICE_KEY = "travolk-language";
 const ENGLISH = "en";
-// the languages written right to left, by their first subtag: the page mirrors for them
-const RIGHT_TO_LEFT = ["ar", "fa", "he", "ur"];
+// the site's languages written right to left, by their first subtag: the page mirrors for them
+const RIGHT_TO_LEFT = ["ar"];
 // the languages with a catalog, as the build lists them on the page ("de es fr pt-BR")
 export const siteLanguages = () => document.documentElement.dataset.languages.split(" ").filter(Boolean);
 // the attributes of the page's elements that a visitor reads or hears
