@@ -54,7 +54,7 @@ void Platform::PrepareProcess() {
     }
 }
 
-// The game's folder under a base folder of the XDG spec: $VARIABLE/travolk, or
+// The game's folder under an XDG base folder: $VARIABLE/travolk, or
 // ~/FALLBACK/travolk when the variable is unset; empty without either.
 static std::string XdgFolder(const char* variable, const char* fallback) {
     const char* base = getenv(variable);
