@@ -5,15 +5,8 @@
 # over the first keeps the player's settings; a silent uninstall leaves no file, entry or
 # key behind, and the settings unless asked.
 # Usage: tests/windows/installer_test.sh INSTALLER LINUX_BUILD
-if [ "${WINE_TEST_SCREEN:-}" != 1 ]; then
-    WINE_TEST_SCREEN=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
 INSTALLER=$(realpath "$1")
-source "$(dirname "$0")/../e2e/lib.sh" "$2"
-trap 'if [ -n "${GAME:-}" ]; then kill "$GAME" 2>/dev/null || true; fi; wineserver -k 2>/dev/null || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
-
-export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || fail "wineboot"
+source "$(dirname "$0")/lib.sh" "$@"
 USER_DIR="$WINEPREFIX/drive_c/users/$(whoami)"
 GAME_DIR="$USER_DIR/AppData/Local/Programs/Travolk"
 ENTRY="$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Travolk.lnk"

@@ -4,16 +4,8 @@
 # switch keeping every texture, Escape with exit code 0, the settings file a player wrote,
 # the command line, and a missing picture and maze.
 # Usage: tests/windows/wine_test.sh ZIP LINUX_BUILD
-if [ "${WINE_TEST_SCREEN:-}" != 1 ]; then
-    WINE_TEST_SCREEN=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
 ZIP=$(realpath "$1")
-source "$(dirname "$0")/../e2e/lib.sh" "$2"
-trap 'if [ -n "${GAME:-}" ]; then kill "$GAME" 2>/dev/null || true; fi; wineserver -k 2>/dev/null || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
-
-# a Wine of its own, without the .NET and browser add-ons it would offer to fetch
-export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || fail "wineboot"
+source "$(dirname "$0")/lib.sh" "$@"
 unzip -q "$ZIP" -d "$WORK/windows"
 GAME_DIR="$WORK/windows/travolk"
 [ -f "$GAME_DIR/travolk.exe" ] || fail "no travolk.exe in the zip"
